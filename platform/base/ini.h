@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/base/files.h"
+
+#include <functional>
+#include <vector>
+
+namespace base {
+
+/// The content of an INI file. Sections and keys are found without regard to case, and the first of a name counts.
+/// An edit touches only its own line: comments, order and line ends stay as they are.
+class IniText {
+public:
+    explicit IniText(std::string_view content = {});
+
+    /// The value without the blanks around it and without one pair of enclosing quotes.
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+    std::vector<std::string> Sections() const;
+    std::vector<std::string> Keys(std::string_view section) const;
+
+    /// Line breaks in any argument are dropped, so no value can add a key or a section.
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void RemoveKey(std::string_view section, std::string_view key);
+    void RemoveSection(std::string_view section);
+
+    std::string Content() const;
+
+private:
+    struct Line {
+        std::string text;
+        std::string end;
+    };
+    /// Lines [header, end) of a section.
+    struct Range {
+        std::size_t header;
+        std::size_t end;
+    };
+
+    std::optional<Range> FindSection(std::string_view section) const;
+    std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
+    void Insert(std::size_t position, std::string text);
+
+    std::vector<Line> lines_;
+};
+
+/// An INI file on disk. Every call reads the file anew, so programs see each other's changes; a missing file is empty.
+class IniFile {
+public:
+    /// With an empty path, reads give their defaults and writes fail.
+    explicit IniFile(HostPath path, FileAccess access = FileAccess::AsBefore);
+
+    IniText Read() const;
+    std::string GetString(std::string_view section, std::string_view key, std::string_view otherwise = {}) const;
+    /// `otherwise` when the key is missing or empty; 0 when its value does not begin with a number.
+    int GetInt(std::string_view section, std::string_view key, int otherwise) const;
+
+    /// Makes all the changes or none. False when the file cannot be read or replaced; it then stays as it was.
+    bool Edit(const std::function<void(IniText&)>& change) const;
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+    bool WriteInt(std::string_view section, std::string_view key, int value) const;
+
+private:
+    HostPath path_;
+    FileAccess access_;
+};
+
+} // namespace base

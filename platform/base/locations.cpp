@@ -1,0 +1,65 @@
+#include "platform/base/locations.h"
+
+#include "platform/base/text.h"
+
+#include <QStandardPaths>
+
+#include <dlfcn.h>
+
+namespace base {
+namespace {
+
+std::string ModuleName(std::string_view name)
+{
+    name = name.substr(name.find_last_of("\\/:") + 1);
+    return ToLower(name.substr(0, name.find('.')));
+}
+
+std::optional<HostPath> IfFile(const HostPath& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) ? std::optional(path) : std::nullopt;
+}
+
+} // namespace
+
+HostPath SiteDirectory()
+{
+    if (const char* site = std::getenv("TARNWELL_SITE"); site && *site)
+        return std::filesystem::absolute(site);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return HostPath(data.toStdString()) / "tarnwell" / "site";
+}
+
+HostPath LibraryDirectory()
+{
+    // Asking for this library's own file also works inside a host program that lies elsewhere.
+    static const HostPath directory = [] {
+        Dl_info library{};
+        dladdr(reinterpret_cast<void*>(&ModuleName), &library);
+        return std::filesystem::weakly_canonical(library.dli_fname).parent_path();
+    }();
+    return directory;
+}
+
+HostPath ProgramDirectory()
+{
+    return LibraryDirectory().parent_path() / "bin";
+}
+
+HostPath DataDirectory()
+{
+    return LibraryDirectory().parent_path() / "share" / "tarnwell";
+}
+
+std::optional<HostPath> FindLibrary(std::string_view name)
+{
+    return IfFile(LibraryDirectory() / ("lib" + ModuleName(name) + ".so"));
+}
+
+std::optional<HostPath> FindProgram(std::string_view name)
+{
+    return IfFile(ProgramDirectory() / ModuleName(name));
+}
+
+} // namespace base

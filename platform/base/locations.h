@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/files.h"
+
+namespace base {
+
+/// The directory that holds the whole simulated network: $TARNWELL_SITE, or else $XDG_DATA_HOME/tarnwell/site.
+HostPath SiteDirectory();
+
+/// The suite's own directories, wherever it was built or installed.
+HostPath ProgramDirectory();
+HostPath LibraryDirectory();
+HostPath DataDirectory();
+
+/// The suite's library or program with that name ("UDRES.DLL", "halcue.exe"): case, extension and any DOS
+/// directory before the name do not count. Nothing is ever looked for outside the suite's own directories.
+std::optional<HostPath> FindLibrary(std::string_view name);
+std::optional<HostPath> FindProgram(std::string_view name);
+
+} // namespace base

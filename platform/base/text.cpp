@@ -1,0 +1,212 @@
+#include "platform/base/text.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace base {
+namespace {
+
+// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F. Its five holes map to themselves, so all bytes round-trip.
+constexpr unsigned kFirstSpecial = 0x80;
+constexpr std::u16string_view kSpecials = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+
+bool IsSpecial(unsigned code)
+{
+    return code >= kFirstSpecial && code < kFirstSpecial + kSpecials.size();
+}
+
+QChar Decode(char byte)
+{
+    const auto code = static_cast<unsigned char>(byte);
+    return IsSpecial(code) ? QChar(kSpecials[code - kFirstSpecial]) : QChar(char16_t{code});
+}
+
+char Encode(QChar character, char otherwise = '?')
+{
+    const char16_t code = character.unicode();
+    if (code <= 0xFF && !IsSpecial(code))
+        return static_cast<char>(code);
+    const auto special = kSpecials.find(code);
+    return special == kSpecials.npos ? otherwise : static_cast<char>(kFirstSpecial + special);
+}
+
+bool& DoubleByte()
+{
+    static bool on = qEnvironmentVariableIntValue("TARNWELL_DOUBLE_BYTE") == 1;
+    return on;
+}
+
+std::string MapCharacters(std::string_view text, char (*map)(char))
+{
+    std::string result(text);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (IsLeadByte(result[i]))
+            ++i;
+        else
+            result[i] = map(result[i]);
+    }
+    return result;
+}
+
+/// A character's place in the order, its case aside. An accented letter follows its plain letter.
+std::uint64_t ComputeRank(QChar character)
+{
+    const QChar lower = character.toLower();
+    const std::uint64_t group = lower.isLetter() ? 2 : lower.isDigit() ? 1 : 0;
+    const QChar plain = lower.decompositionTag() == QChar::Canonical ? lower.decomposition().front() : lower;
+    return group << 32 | std::uint64_t{plain.unicode()} << 16 | lower.unicode();
+}
+
+std::uint64_t Rank(QChar character)
+{
+    static const auto latin = [] {
+        std::array<std::uint64_t, 256> ranks{};
+        for (char16_t code = 0; code < ranks.size(); ++code)
+            ranks[code] = ComputeRank(QChar(code));
+        return ranks;
+    }();
+    return character.unicode() < latin.size() ? latin[character.unicode()] : ComputeRank(character);
+}
+
+QChar Decode(QChar character)
+{
+    return character;
+}
+
+template <class Text>
+int CompareInOrder(Text a, Text b, bool caseBreaksTies)
+{
+    int tie = 0;
+    const auto common = std::min(a.size(), b.size());
+    for (decltype(a.size()) i = 0; i < common; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const QChar left = Decode(a[i]);
+        const QChar right = Decode(b[i]);
+        if (Rank(left) != Rank(right))
+            return Rank(left) < Rank(right) ? -1 : 1;
+        if (tie == 0 && caseBreaksTies)
+            tie = left.isLower() ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return tie;
+}
+
+} // namespace
+
+QString ToQString(std::string_view bytes)
+{
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    std::ranges::transform(bytes, text.data(), [](char byte) { return Decode(byte); });
+    return text;
+}
+
+std::string ToBytes(QStringView text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar character : text) {
+        if (!character.isLowSurrogate())
+            bytes += Encode(character);
+    }
+    return bytes;
+}
+
+bool IsDoubleByteSystem()
+{
+    return DoubleByte();
+}
+
+void SetDoubleByteSystem(bool on)
+{
+    DoubleByte() = on;
+}
+
+bool IsLeadByte(char byte)
+{
+    const auto code = static_cast<unsigned char>(byte);
+    return ((code >= 0x81 && code <= 0x9F) || (code >= 0xE0 && code <= 0xFC)) && DoubleByte();
+}
+
+char ToUpper(char byte)
+{
+    return Encode(Decode(byte).toUpper(), byte);
+}
+
+char ToLower(char byte)
+{
+    return Encode(Decode(byte).toLower(), byte);
+}
+
+std::string ToUpper(std::string_view text)
+{
+    return MapCharacters(text, ToUpper);
+}
+
+std::string ToLower(std::string_view text)
+{
+    return MapCharacters(text, ToLower);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && CompareIgnoringCase(a, b) == 0;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+int Compare(std::string_view a, std::string_view b)
+{
+    return CompareInOrder(a, b, true);
+}
+
+int CompareIgnoringCase(std::string_view a, std::string_view b)
+{
+    return CompareInOrder(a, b, false);
+}
+
+int CompareText(QStringView a, QStringView b)
+{
+    return CompareInOrder(a, b, true);
+}
+
+int CompareTextIgnoringCase(QStringView a, QStringView b)
+{
+    return CompareInOrder(a, b, false);
+}
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+int LeadingNumber(std::string_view text)
+{
+    text = Trim(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    std::int64_t value = 0;
+    for (const char digit : text.substr(0, text.find_first_not_of("0123456789")))
+        value = std::min<std::int64_t>(value * 10 + (digit - '0'), std::numeric_limits<int>::max());
+    return static_cast<int>(negative ? -value : value);
+}
+
+std::size_t CopyText(std::span<char> buffer, std::string_view text)
+{
+    if (buffer.empty())
+        return 0;
+    const std::size_t length = std::min(text.size(), buffer.size() - 1);
+    if (length > 0)
+        std::char_traits<char>::move(buffer.data(), text.data(), length);
+    buffer[length] = '\0';
+    return length;
+}
+
+} // namespace base

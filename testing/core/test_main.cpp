@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+int main(int argc, char** argv)
+{
+    // Tests are headless, and the same in every time zone. None may touch the user's own site.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qputenv("TARNWELL_SITE", "/nonexistent");
+    qputenv("TZ", "UTC");
+    tzset();
+
+    // The offscreen platform warns about every window call that it has no use for.
+    static const QtMessageHandler next =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR"))
+                next(type, context, message);
+        });
+
+    testing::InitGoogleMock(&argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
