@@ -2,6 +2,7 @@
 
 #include "platform/base/locations.h"
 #include "standins/demo/demo.h"
+#include "standins/site/builder.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@ void Build(const fs::path& directory)
     create_directories(directory);
     qputenv("TARNWELL_SITE", directory.c_str());
     try {
+        site::CreateNetwork(nw::console::kFullPasswordRounds);
         demo::BuildSite();
     } catch (const std::exception&) {
         for (const fs::directory_entry& entry : fs::directory_iterator(directory))
