@@ -1,0 +1,84 @@
+#pragma once
+
+// The three tables of supported media, boards and devices that the product keeps on each server.
+// Every reader takes the table's file, and gives nothing when it cannot be read whole, is too long, or holds fewer
+// records than it announces.
+
+#include "platform/base/bytes.h"
+#include "platform/base/files.h"
+
+#include <array>
+
+namespace twstatus {
+
+// Below the server's product home directory.
+constexpr std::string_view kMediaTable = "\\NLM\\MEDIA.CTP";
+constexpr std::string_view kBoardTable = "\\NLM\\BOARD.CTP";
+constexpr std::string_view kDeviceTable = "\\NLM\\DEVICE.CTP";
+
+struct IdentifierPair {
+    std::int16_t first = -1;
+    std::int16_t second = -1;
+
+    bool IsNone() const { return *this == IdentifierPair(); }
+    bool operator==(const IdentifierPair&) const = default;
+};
+
+// Each record keeps its bytes, of which only a few have a meaning here.
+
+struct MediaSubRecord {
+    std::string text;
+    IdentifierPair pair;
+    IdentifierPair device;
+    base::Bytes bytes;
+};
+
+struct MediaTableRecord {
+    std::string name;
+    IdentifierPair ownPair;
+    std::array<IdentifierPair, 8> devices;
+    std::vector<MediaSubRecord> subRecords;
+    base::Bytes bytes; ///< the fixed part
+};
+
+struct DeviceTableRecord {
+    IdentifierPair pair;
+    IdentifierPair listPair; ///< shared by the devices that are listed together
+    base::Bytes bytes;
+};
+
+struct MediaRecords {
+    std::size_t count = 0; ///< in the whole table
+    std::vector<MediaTableRecord> records;
+};
+
+/// The first records, at most `maximum`.
+std::optional<MediaRecords> ReadMediaRecords(const base::HostPath& mediaTable, std::size_t maximum);
+/// Those of the first record with exactly that name.
+std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(const base::HostPath& mediaTable, std::string_view name);
+/// The name of the first record that holds such a sub-record, or else of the table's first record.
+/// Nothing matches unless `mustBeZero` is 0.
+std::optional<std::string> MediaNameForSubRecord(const base::HostPath& mediaTable, std::string_view text,
+                                                 int mustBeZero, IdentifierPair pair);
+std::optional<std::string> MediaNameForSubRecord(const base::HostPath& mediaTable, std::string_view text,
+                                                 std::int16_t first, int mustBeZero, std::int16_t second);
+/// All sub-records of the device's own record, or its one sub-record in a record that devices share.
+std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(const base::HostPath& mediaTable, IdentifierPair device);
+/// The name of the last record that lists the device; empty when none does.
+std::optional<std::string> MediaNameForDevice(const base::HostPath& mediaTable, IdentifierPair device);
+
+/// The list with the first word of the first 16 records' names appended; unchanged when there is no table.
+std::vector<std::string> ListMediaTypeNames(const base::HostPath& mediaTable, std::vector<std::string> list = {});
+std::optional<std::string> FirstMediaTypeName(const base::HostPath& mediaTable);
+
+std::optional<std::vector<base::Bytes>> ReadBoards(const base::HostPath& boardTable);
+
+std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(const base::HostPath& deviceTable,
+                                                                IdentifierPair listPair);
+struct DeviceLookup {
+    bool found = false;
+    DeviceTableRecord device;
+};
+std::optional<DeviceLookup> ReadDevice(const base::HostPath& deviceTable, IdentifierPair pair);
+
+} // namespace twstatus
