@@ -10,6 +10,13 @@
 /// Lets failures show a QString as text.
 void PrintTo(const QString& text, std::ostream* out);
 
+/// The same for a literal that is compared with a QString.
+template <>
+class testing::internal::FormatForComparison<const char*, QString> {
+public:
+    static std::string Format(const char* text) { return PrintToString(text); }
+};
+
 namespace twtest {
 
 /// Bytes written in hexadecimal; blanks are for the reader: Hex("01 03 FFFFFFFF").

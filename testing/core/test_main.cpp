@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryFile>
 #include <gmock/gmock.h>
 
 #include <ctime>
@@ -6,7 +7,11 @@
 int main(int argc, char** argv)
 {
     // Tests are headless, and the same in every time zone. None may touch the user's own site.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screen;
+    screen.open();
+    screen.write(R"({"screens": [{"name": "test", "width": 1280, "height": 900}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("TARNWELL_SITE", "/nonexistent");
     qputenv("TZ", "UTC");

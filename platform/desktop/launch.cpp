@@ -1,0 +1,52 @@
+#include "platform/desktop/launch.h"
+
+#include "platform/base/faults.h"
+#include "platform/base/locations.h"
+#include "platform/base/text.h"
+
+#include <QProcess>
+
+namespace desktop {
+namespace {
+
+std::function<int(const Launch&)> launchInterceptor;
+
+int Start(const Launch& launch)
+{
+    const auto file = base::FindProgram(launch.program);
+    if (!file)
+        return kFileNotFound;
+    QStringList arguments;
+    for (const std::string& argument : launch.arguments)
+        arguments << base::ToQString(argument);
+    return QProcess::startDetached(QString::fromStdString(*file), arguments) ? kStarted : kBadExecutable;
+}
+
+} // namespace
+
+Launch ParseCommandLine(std::string_view commandLine)
+{
+    Launch launch;
+    for (const QString& word : QProcess::splitCommand(base::ToQString(commandLine))) {
+        if (launch.program.empty())
+            launch.program = base::ToBytes(word);
+        else
+            launch.arguments.push_back(base::ToBytes(word));
+    }
+    return launch;
+}
+
+int WinExec(std::string_view commandLine)
+{
+    if (const auto code = base::InjectedFault("WinExec"))
+        return *code;
+    const Launch launch = ParseCommandLine(commandLine);
+    return launchInterceptor ? launchInterceptor(launch) : Start(launch);
+}
+
+void InterceptLaunches(std::function<int(const Launch&)> interceptor)
+{
+    launchInterceptor = std::move(interceptor);
+}
+
+} // namespace desktop

@@ -1,0 +1,69 @@
+#include "platform/ui/dialog.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/messages.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+Dialog::Dialog(Id templateId, const QString& caption, QWidget* parent) : QDialog(parent ? parent : DefaultOwner())
+{
+    SetTemplateId(this, templateId);
+    setWindowTitle(caption);
+    Handle<WM_COMMANDHELP>(this, [this](const WM_COMMANDHELP&) {
+        ShowHelp();
+        return true;
+    });
+}
+
+bool Dialog::Prepare()
+{
+    outcome_.reset();
+    EndDialog(OnInitDialog());
+    if (!outcome_)
+        UpdateControls();
+    return !outcome_;
+}
+
+Outcome Dialog::DoModal()
+{
+    if (Prepare()) {
+        const NormalCursor cursor;
+        exec();
+    }
+    return outcome_.value_or(Outcome::Cancel);
+}
+
+bool Dialog::ShowModeless()
+{
+    if (Prepare())
+        show();
+    return !outcome_;
+}
+
+void Dialog::EndDialog(Outcome outcome)
+{
+    if (outcome == Outcome::Stay || outcome_)
+        return;
+    outcome_ = outcome;
+    done(static_cast<int>(outcome));
+}
+
+Outcome Dialog::Reject(const QString& text, QWidget* control, Box style)
+{
+    MessageBox(this, text, style);
+    if (control)
+        Focus(control);
+    return Outcome::Stay;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1)
+        ShowHelp();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+} // namespace ui

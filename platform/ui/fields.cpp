@@ -1,0 +1,213 @@
+#include "platform/ui/fields.h"
+
+#include "platform/base/format.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_box.h"
+
+#include <QEvent>
+#include <QValidator>
+
+#include <limits>
+
+namespace ui {
+namespace {
+
+constexpr int kFrameAndMargins = 14;
+constexpr int kLongestNumber = 11;
+const QString kDigits = "0123456789";
+
+bool Require(bool condition, QWidget* field, const QString& complaint)
+{
+    if (!condition) {
+        MessageBox(field, complaint, Box::Exclamation);
+        Focus(field);
+    }
+    return condition;
+}
+
+} // namespace
+
+class TextField::Filter final : public QValidator {
+public:
+    explicit Filter(TextField* field) : QValidator(field), field_(*field) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        // setText clears the modified flag before it validates; typing and pasting set it.
+        if (!field_.isModified())
+            return Acceptable;
+        if (HasForeignCharacter(text) && !IsDeletion(text))
+            return Invalid;
+        if (field_.limit_ > 0) {
+            const qsizetype room = std::max<qsizetype>(field_.limit_, field_.lengthBeforeEdit_);
+            const qsizetype excess = std::clamp<qsizetype>(text.size() - room, 0, cursor);
+            // A key too many is refused; a pasted text is cut.
+            if (excess == 1 && field_.lengthBeforeEdit_ == room)
+                return Invalid;
+            cursor -= static_cast<int>(excess);
+            text.remove(cursor, excess);
+        }
+        if (field_.upperCase_)
+            std::ranges::transform(text, text.begin(), [](QChar character) { return character.toUpper(); });
+        return Acceptable;
+    }
+
+private:
+    bool IsDeletion(const QString& text) const { return text.size() < field_.lengthBeforeEdit_ && hadForeign_; }
+
+    bool HasForeignCharacter(QStringView text) const
+    {
+        return !field_.alphabet_.isEmpty() && std::ranges::any_of(text, [this](QChar character) {
+            return !field_.alphabet_.contains(character, Qt::CaseInsensitive);
+        });
+    }
+
+    friend TextField;
+    TextField& field_;
+    /// The program put in characters that cannot be typed; the operator must be able to delete them.
+    bool hadForeign_ = false;
+};
+
+TextField::TextField(int limit) : limit_(limit)
+{
+    auto* filter = new Filter(this);
+    setValidator(filter);
+    connect(this, &QLineEdit::textChanged, this, [this, filter] {
+        lengthBeforeEdit_ = text().size();
+        filter->hadForeign_ = filter->HasForeignCharacter(text());
+    });
+}
+
+void TextField::SetColumns(int columns)
+{
+    setMinimumWidth(fontMetrics().horizontalAdvance(u'0') * columns + kFrameAndMargins);
+}
+
+std::string TextField::Bytes() const
+{
+    return base::ToBytes(text());
+}
+
+void TextField::SetBytes(std::string_view bytes)
+{
+    setText(base::ToQString(bytes));
+    setCursorPosition(0);
+}
+
+void TextField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange) {
+        QPalette shaded;
+        if (isReadOnly()) {
+            shaded.setColor(QPalette::Base, shaded.color(QPalette::Window));
+            shaded.setColor(QPalette::Text, shaded.color(QPalette::Active, QPalette::Text));
+        }
+        setPalette(shaded);
+    }
+    QLineEdit::changeEvent(event);
+}
+
+ValueField::ValueField()
+{
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+PasswordField::PasswordField(int limit) : TextField(limit)
+{
+    setEchoMode(Password);
+}
+
+MaskedField::MaskedField(const QString& alphabet, int limit) : TextField(limit)
+{
+    SetAlphabet(alphabet);
+}
+
+IntegerField::IntegerField() : IntegerField(0, std::numeric_limits<std::int32_t>::max()) {}
+
+IntegerField::IntegerField(std::int64_t minimum, std::int64_t maximum) : MaskedField(kDigits, kLongestNumber)
+{
+    SetRange(minimum, maximum);
+    SetColumns(kLongestNumber);
+    setFixedWidth(minimumWidth());
+}
+
+void IntegerField::SetRange(std::int64_t minimum, std::int64_t maximum)
+{
+    minimum_ = minimum;
+    maximum_ = maximum;
+    SetAlphabet(minimum < 0 ? kDigits + u'-' : kDigits);
+}
+
+std::int64_t IntegerField::Value() const
+{
+    return text().toLongLong();
+}
+
+void IntegerField::SetValue(std::int64_t value)
+{
+    setText(QString::number(value));
+}
+
+bool IntegerField::Validate()
+{
+    return Require(InRange(), this, base::FormatText("Enter a whole number from %d to %d.", minimum_, maximum_));
+}
+
+DateField::DateField() : MaskedField(kDigits + u'-', 10)
+{
+    setPlaceholderText("YYYY-MM-DD");
+    SetColumns(13);
+    setFixedWidth(minimumWidth());
+}
+
+QString DateField::Format(QDate date)
+{
+    return date.toString("yyyy-MM-dd");
+}
+
+std::optional<QDate> DateField::Date() const
+{
+    const QDate date = QDate::fromString(text(), "yyyy-M-d");
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+void DateField::SetDate(std::optional<QDate> date)
+{
+    setText(Format(date.value_or(QDate())));
+}
+
+bool DateField::Validate()
+{
+    return Require(text().isEmpty() || Date(), this, "Enter the date as year-month-day, such as 2024-03-15.");
+}
+
+TimeField::TimeField() : MaskedField(kDigits + u':', 8)
+{
+    setPlaceholderText("HH:MM:SS");
+    SetColumns(kLongestNumber);
+    setFixedWidth(minimumWidth());
+}
+
+QString TimeField::Format(QTime time)
+{
+    return time.toString("HH:mm:ss");
+}
+
+std::optional<QTime> TimeField::Time() const
+{
+    const QTime time = QTime::fromString(text(), text().count(u':') == 1 ? "H:m" : "H:m:s");
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+void TimeField::SetTime(std::optional<QTime> time)
+{
+    setText(Format(time.value_or(QTime())));
+}
+
+bool TimeField::Validate()
+{
+    return Require(text().isEmpty() || Time(), this, "Enter the time on the 24-hour clock, such as 21:30:00.");
+}
+
+} // namespace ui

@@ -1,0 +1,108 @@
+#pragma once
+
+// Input fields. They restrain typing only: whatever the program puts in stays whole, and a value that is
+// out of range or incomplete is for the dialog to refuse.
+
+#include <QDate>
+#include <QLineEdit>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+/// One line of text. While it is read-only it has the dialog's face colour.
+class TextField : public QLineEdit {
+public:
+    /// `limit` is the most characters that can be typed; 0 is any number.
+    explicit TextField(int limit = 0);
+
+    void SetLimit(int limit) { limit_ = limit; }
+    /// Turns typed letters into capitals.
+    void SetUpperCase(bool on) { upperCase_ = on; }
+    /// Makes the field wide enough for that many characters.
+    void SetColumns(int columns);
+
+    std::string Bytes() const;
+    /// Shows the text from its beginning.
+    void SetBytes(std::string_view bytes);
+
+protected:
+    /// The only characters that can be typed; empty allows all.
+    void SetAlphabet(const QString& alphabet) { alphabet_ = alphabet; }
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Filter;
+
+    int limit_;
+    bool upperCase_ = false;
+    QString alphabet_;
+    qsizetype lengthBeforeEdit_ = 0;
+};
+
+/// Shows a value that cannot be edited; the Tab key passes it by.
+class ValueField : public TextField {
+public:
+    ValueField();
+};
+
+class PasswordField : public TextField {
+public:
+    explicit PasswordField(int limit = 0);
+};
+
+/// Takes only the characters of its alphabet, in either case.
+class MaskedField : public TextField {
+public:
+    MaskedField(const QString& alphabet, int limit);
+};
+
+class IntegerField : public MaskedField {
+public:
+    IntegerField();
+    IntegerField(std::int64_t minimum, std::int64_t maximum);
+
+    void SetRange(std::int64_t minimum, std::int64_t maximum);
+    /// 0 while the field is empty.
+    std::int64_t Value() const;
+    void SetValue(std::int64_t value);
+
+    bool InRange() const { return Value() >= minimum_ && Value() <= maximum_; }
+    /// When the value is out of range, says which range is wanted, takes the focus and answers false.
+    bool Validate();
+
+private:
+    std::int64_t minimum_ = 0;
+    std::int64_t maximum_ = 0;
+};
+
+/// A date as year-month-day, or no date.
+class DateField : public MaskedField {
+public:
+    DateField();
+
+    static QString Format(QDate date);
+
+    /// Empty when the field is empty or holds no real date.
+    std::optional<QDate> Date() const;
+    void SetDate(std::optional<QDate> date);
+    /// When the field is neither empty nor a date, says so, takes the focus and answers false.
+    bool Validate();
+};
+
+/// A time of day on the 24-hour clock, or no time. The seconds may be left out.
+class TimeField : public MaskedField {
+public:
+    TimeField();
+
+    static QString Format(QTime time);
+
+    std::optional<QTime> Time() const;
+    void SetTime(std::optional<QTime> time);
+    /// When the field is neither empty nor a time, says so, takes the focus and answers false.
+    bool Validate();
+};
+
+} // namespace ui

@@ -1,0 +1,91 @@
+#include "platform/ui/resources.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace ui {
+
+QString Resources::Text(Id id) const
+{
+    const auto text = texts_.find(id);
+    return text == texts_.end() ? QString() : QString::fromUtf8(text->second);
+}
+
+QPixmap Resources::Render(const Strip& strip) const
+{
+    QPixmap picture(strip.cell.width() * static_cast<int>(strip.drawings.size()), strip.cell.height());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QRectF cell(QPointF(), strip.cell);
+    for (const std::string_view drawing : strip.drawings) {
+        QSvgRenderer renderer{QByteArray(drawings_.at(drawing))};
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, cell);
+        cell.translate(strip.cell.width(), 0);
+    }
+    return picture;
+}
+
+QPixmap Resources::Bitmap(Id id) const
+{
+    const auto strip = bitmaps_.find(id);
+    if (strip == bitmaps_.end())
+        return {};
+    const QString key = "resource " + QString::number(reinterpret_cast<quintptr>(&strip->second), 16);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = Render(strip->second);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+QIcon Resources::Icon(Id id) const
+{
+    QIcon icon;
+    if (const auto drawing = icons_.find(id); drawing != icons_.end()) {
+        for (const int size : {16, 32, 64})
+            icon.addPixmap(Render({QSize(size, size), {drawing->second}}));
+    }
+    return icon;
+}
+
+const MenuItems* Resources::Menu(Id id) const
+{
+    const auto menu = menus_.find(id);
+    return menu == menus_.end() ? nullptr : &menu->second;
+}
+
+void Resources::AddText(int id, const char* wording)
+{
+    texts_[id] = wording;
+}
+
+void Resources::AddDrawing(const char* name, const char* svg)
+{
+    drawings_[name] = svg;
+}
+
+void Resources::AddBitmap(int id, QSize cell, std::initializer_list<const char*> drawings)
+{
+    bitmaps_[id] = {cell, {drawings.begin(), drawings.end()}};
+}
+
+void Resources::AddIcon(int id, const char* drawing)
+{
+    icons_[id] = drawing;
+}
+
+void Resources::AddMenu(int id, MenuItems items)
+{
+    menus_[id] = std::move(items);
+}
+
+const Resources* LoadResources(const base::Library& library)
+{
+    const auto entry = library.Resolve<const Resources*()>("TarnwellResources");
+    return entry ? entry() : nullptr;
+}
+
+} // namespace ui

@@ -1,0 +1,121 @@
+#include "platform/ui/dialog.h"
+#include "platform/ui/fields.h"
+#include "platform/ui/layout.h"
+#include "testing/operator/operator_test.h"
+
+#include <gtest/gtest-spi.h>
+
+using namespace ui;
+using twtest::Window;
+
+namespace {
+
+enum Controls { kName = 10, kCount, kDate, kTime, kHelp };
+
+class SampleDialog : public Dialog {
+public:
+    SampleDialog() : Dialog(500, "Sample")
+    {
+        SetLayout(this, Column{
+                            Note{"Every kind of field, under a note that is long enough to need a second line."},
+                            Group{"Medium", Form{"&Name:", name, "&Count:", count}},
+                            Form{"&Expires:", Row{date, time, Stretch{}}},
+                            Buttons{OkButton(), CancelButton(), HelpButton(kHelp)},
+                        });
+    }
+
+    TextField* name = Control<TextField>(kName, 4);
+    IntegerField* count = Control<IntegerField>(kCount, 0, 20);
+    DateField* date = Control<DateField>(kDate);
+    TimeField* time = Control<TimeField>(kTime);
+    Outcome start = Outcome::Stay;
+    int helpShown = 0;
+
+private:
+    Outcome OnInitDialog() override { return start; }
+    Outcome OnOK() override { return count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay; }
+    void ShowHelp() override { ++helpShown; }
+};
+
+class Dialogs : public twtest::OperatorTest {
+protected:
+    template <class... Then>
+    Outcome Run(Then... then)
+    {
+        Outcome outcome{};
+        user.Do([&] { outcome = sample.DoModal(); }, then...);
+        return outcome;
+    }
+
+    SampleDialog sample;
+};
+
+TEST_F(Dialogs, ADialogThatRefusesIsNeverShown)
+{
+    sample.start = Outcome::Cancel;
+    EXPECT_EQ(Run(), Outcome::Cancel);
+}
+
+TEST_F(Dialogs, BadInputKeepsTheDialogOpenOnItsField)
+{
+    const Outcome outcome = Run([](Window& dialog) {
+        dialog.Type(kCount, "2x1");
+        dialog.Type(kDate, "2023-02-29");
+        dialog.Ok(twtest::Box("Enter a whole number from 0 to 20."));
+        EXPECT_TRUE(dialog.HasFocus(kCount));
+        dialog.Type(kCount, "20");
+        dialog.Ok(twtest::BoxWith("year-month-day"));
+        dialog.Type(kDate, "2024-2-29");
+        dialog.Type(kTime, "9:30");
+        dialog.Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(outcome, Outcome::Ok);
+    EXPECT_EQ(sample.date->Date(), QDate(2024, 2, 29));
+    EXPECT_EQ(sample.time->Time(), QTime(9, 30));
+}
+
+TEST_F(Dialogs, TheKeyboardFollowsTheLayout)
+{
+    const Outcome outcome = Run([](Window& dialog) {
+        dialog.Type(kName, "a");
+        for (const int next : std::initializer_list<int>{kCount, kDate, kTime, 1, 2, kHelp}) {
+            dialog.Press(Qt::Key_Tab);
+            EXPECT_TRUE(dialog.HasFocus(next)) << next;
+        }
+        dialog.Press(Qt::ALT | Qt::Key_E);
+        EXPECT_TRUE(dialog.HasFocus(kDate));
+        dialog.Press(Qt::Key_F1);
+        dialog.Click(kHelp);
+        dialog.Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(outcome, Outcome::Cancel);
+    EXPECT_EQ(sample.helpShown, 2);
+}
+
+TEST_F(Dialogs, ALimitRestrainsTypingOnly)
+{
+    int edits = 0;
+    OnEdit(sample.name, [&] { ++edits; });
+    sample.name->SetUpperCase(true);
+    sample.name->setText("stored name");
+    Run([&](Window& dialog) {
+        EXPECT_EQ(dialog.Text(kName), "stored name");
+        dialog.Type(kName, "abcdef");
+        EXPECT_EQ(dialog.Text(kName), "ABCD");
+        EXPECT_GE(edits, 4);
+        sample.name->selectAll();
+        sample.name->insert("pasted");
+        EXPECT_EQ(dialog.Text(kName), "PAST");
+        dialog.Close();
+    });
+}
+
+TEST_F(Dialogs, SurprisesFailATestAndNeverHangIt)
+{
+    EXPECT_NONFATAL_FAILURE(Run(), "unexpected");
+    EXPECT_NONFATAL_FAILURE(Run([](Window&) {}), "left open");
+    EXPECT_NONFATAL_FAILURE(Run(twtest::Box("Done")), "expected the box");
+    EXPECT_NONFATAL_FAILURE(user.Settle(twtest::Box("Done")), "did not open");
+}
+
+} // namespace

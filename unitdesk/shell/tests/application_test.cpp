@@ -1,0 +1,71 @@
+#include "platform/base/faults.h"
+#include "unitdesk/testing/unitdesk_test.h"
+
+using namespace std::chrono_literals;
+using desktop::HelpCommand;
+using testing::ElementsAre;
+
+namespace unitdesk {
+namespace {
+
+using Application = UnitdeskTest;
+
+desktop::HelpRequest Help(HelpCommand command, std::uint32_t context = 0)
+{
+    return {"UNITDESK.HLP", command, context};
+}
+
+TEST_F(Application, SwitchesDecideSplashAndFirstWindow)
+{
+    const struct {
+        QStringList arguments;
+        base::Milliseconds splash;
+        std::size_t windows;
+    } cases[] = {{{}, 3s, 1}, {{"-Debug"}, 0s, 1}, {{"-SPAWN"}, 0s, 0}, {{"-xt"}, 3s, 0}};
+    for (const auto& [arguments, splash, windows] : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const auto before = clock.Ticks();
+        Start(arguments);
+        EXPECT_EQ(clock.Ticks() - before, splash);
+        EXPECT_EQ(Frame().Children().size(), windows);
+        EXPECT_TRUE(Frame().isMaximized());
+    }
+}
+
+TEST_F(Application, EndsWithItsOneMessageWithoutResources)
+{
+    base::FailNext("LoadLibrary");
+    user.Do([] { EXPECT_FALSE(CUDApp({}).InitInstance()); },
+            Box("Unable to load resources!  Program execution will be aborted."));
+}
+
+TEST_F(Application, ShowsAboutAndStartsTheCueCards)
+{
+    Start({"-spawn"});
+    user.Run(Command::AppAbout, [](Dialog& about) { about.Ok(); });
+    user.Run(Command::CueCards);
+    EXPECT_THAT(launches, ElementsAre(desktop::Launch{"HALCUE.EXE", {"[Device~10]"}}));
+
+    base::FailNext("WinExec", desktop::kOutOfMemory);
+    user.Run(Command::CueCards, Box(Text::CueCardsNoMemory));
+    base::FailNext("WinExec", desktop::kFileNotFound);
+    user.Run(Command::CueCards, Box(Text::CueCardsFailed));
+}
+
+TEST_F(Application, PromptsAndRoutesHelp)
+{
+    Start({"-spawn"});
+    twtest::Window frame(&Frame());
+    frame.Press(Qt::ALT | Qt::Key_F, [this](twtest::Window& menu) {
+        EXPECT_EQ(Frame().StatusBar().PaneText(0), LoadResString(Command::FileNew));
+        menu.Press(Qt::Key_F1);
+    });
+    EXPECT_EQ(Frame().StatusBar().PaneText(0), LoadResString(Text::IdlePrompt));
+
+    user.Run(Command::ContextHelp);
+    user.Do([this] { twtest::ClickAt(Frame().Area().viewport(), {50, 50}); });
+    EXPECT_THAT(helpRequests, ElementsAre(Help(HelpCommand::Index), Help(HelpCommand::Context, 20)));
+}
+
+} // namespace
+} // namespace unitdesk
