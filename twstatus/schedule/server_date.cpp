@@ -13,8 +13,7 @@ constexpr int kFirstYear = 1900;
 constexpr int kLastYear = kFirstYear + 255;
 constexpr int kFirstDosYear = 1980;
 
-ServerClock serverClock;
-std::uint16_t dateConnection = 0;
+nw::Connection dateConnection = 0;
 
 std::uint8_t Byte(auto value)
 {
@@ -67,20 +66,14 @@ chrono::minutes DateInterval::FixedPart() const
     return IsClockInterval() ? chrono::hours(hours) + chrono::minutes(minutes) : chrono::days(days);
 }
 
-void SetServerClock(ServerClock clock)
-{
-    serverClock = std::move(clock);
-}
-
-void SetDateConnection(std::uint16_t connection)
+void SetDateConnection(nw::Connection connection)
 {
     dateConnection = connection;
 }
 
 ServerDate CurrentServerDate()
 {
-    const auto server = serverClock ? serverClock(dateConnection) : std::nullopt;
-    const QDateTime now = server.value_or(base::Now());
+    const QDateTime now = nw::GetFileServerDateAndTime(dateConnection).ValueOr(base::Now());
     return {Byte(now.date().year() - kFirstYear),
             Byte(now.date().month()),
             Byte(now.date().day()),

@@ -2,11 +2,10 @@
 
 // Dates as a file server gives them, and arithmetic on them. No time zone or daylight saving takes part.
 
-#include <QDateTime>
+#include "platform/netware/connections.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace twstatus {
@@ -44,11 +43,8 @@ struct DateInterval {
     std::chrono::minutes FixedPart() const;
 };
 
-/// Reads the clock of the server behind a connection.
-using ServerClock = std::function<std::optional<QDateTime>(std::uint16_t connection)>;
-void SetServerClock(ServerClock clock);
 /// Chooses the server whose clock stands in wherever no date is given.
-void SetDateConnection(std::uint16_t connection);
+void SetDateConnection(nw::Connection connection);
 /// The workstation's date and time when the server's cannot be had.
 ServerDate CurrentServerDate();
 

@@ -1,9 +1,15 @@
 #include "twstatus/schedule/server_tables.h"
 
+#include "platform/dos/files.h"
+
 #include <algorithm>
 
 namespace twstatus {
 namespace {
+
+constexpr std::string_view kMediaTable = "\\NLM\\MEDIA.CTP";
+constexpr std::string_view kBoardTable = "\\NLM\\BOARD.CTP";
+constexpr std::string_view kDeviceTable = "\\NLM\\DEVICE.CTP";
 
 constexpr std::size_t kTableSizeLimit = 32'768;
 constexpr std::size_t kHeaderSize = 48;
@@ -44,9 +50,11 @@ private:
 };
 
 template <class Record>
-std::optional<std::vector<Record>> ReadCtpTable(const base::HostPath& file, Record (*take)(CtpTable&))
+std::optional<std::vector<Record>> ReadCtpTable(std::string_view home, std::string_view file, Record (*take)(CtpTable&))
 {
-    const auto content = base::LoadFile(file);
+    if (home.empty())
+        return std::nullopt;
+    const auto content = dos::ReadFile(std::string(home).append(file));
     if (!content || content->size() >= kTableSizeLimit)
         return std::nullopt;
     CtpTable table(base::AsBytes(*content));
@@ -93,9 +101,9 @@ DeviceTableRecord TakeDevice(CtpTable& table)
 
 } // namespace
 
-std::optional<MediaRecords> ReadMediaRecords(const base::HostPath& mediaTable, std::size_t maximum)
+std::optional<MediaRecords> ReadMediaRecords(std::string_view home, std::size_t maximum)
 {
-    auto records = ReadCtpTable(mediaTable, TakeMedia);
+    auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     const std::size_t count = records->size();
@@ -103,19 +111,19 @@ std::optional<MediaRecords> ReadMediaRecords(const base::HostPath& mediaTable, s
     return MediaRecords{count, std::move(*records)};
 }
 
-std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(const base::HostPath& mediaTable, std::string_view name)
+std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(std::string_view home, std::string_view name)
 {
-    const auto records = ReadCtpTable(mediaTable, TakeMedia);
+    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     const auto media = std::ranges::find(*records, name, &MediaTableRecord::name);
     return media == records->end() ? std::vector<MediaSubRecord>() : media->subRecords;
 }
 
-std::optional<std::string> MediaNameForSubRecord(const base::HostPath& mediaTable, std::string_view text,
-                                                 int mustBeZero, IdentifierPair pair)
+std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::string_view text, int mustBeZero,
+                                                 IdentifierPair pair)
 {
-    const auto records = ReadCtpTable(mediaTable, TakeMedia);
+    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     const auto matches = [&](const MediaSubRecord& sub) { return sub.text == text && sub.pair == pair; };
@@ -126,15 +134,15 @@ std::optional<std::string> MediaNameForSubRecord(const base::HostPath& mediaTabl
     return records->empty() ? std::string() : records->front().name;
 }
 
-std::optional<std::string> MediaNameForSubRecord(const base::HostPath& mediaTable, std::string_view text,
-                                                 std::int16_t first, int mustBeZero, std::int16_t second)
+std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::string_view text, std::int16_t first,
+                                                 int mustBeZero, std::int16_t second)
 {
-    return MediaNameForSubRecord(mediaTable, text, mustBeZero, {first, second});
+    return MediaNameForSubRecord(home, text, mustBeZero, {first, second});
 }
 
-std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(const base::HostPath& mediaTable, IdentifierPair device)
+std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(std::string_view home, IdentifierPair device)
 {
-    const auto records = ReadCtpTable(mediaTable, TakeMedia);
+    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     for (const MediaTableRecord& media : *records) {
@@ -149,9 +157,9 @@ std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(const base::HostPa
     return std::vector<MediaSubRecord>();
 }
 
-std::optional<std::string> MediaNameForDevice(const base::HostPath& mediaTable, IdentifierPair device)
+std::optional<std::string> MediaNameForDevice(std::string_view home, IdentifierPair device)
 {
-    const auto records = ReadCtpTable(mediaTable, TakeMedia);
+    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     std::string name;
@@ -162,37 +170,36 @@ std::optional<std::string> MediaNameForDevice(const base::HostPath& mediaTable, 
     return name;
 }
 
-std::vector<std::string> ListMediaTypeNames(const base::HostPath& mediaTable, std::vector<std::string> list)
+std::vector<std::string> ListMediaTypeNames(std::string_view home, std::vector<std::string> list)
 {
-    const MediaRecords first = ReadMediaRecords(mediaTable, kMaxTypeNames).value_or(MediaRecords());
+    const MediaRecords first = ReadMediaRecords(home, kMaxTypeNames).value_or(MediaRecords());
     for (const MediaTableRecord& media : first.records)
         list.push_back(media.name.substr(0, std::min(media.name.find(' '), kMaxTypeNameLength)));
     return list;
 }
 
-std::optional<std::string> FirstMediaTypeName(const base::HostPath& mediaTable)
+std::optional<std::string> FirstMediaTypeName(std::string_view home)
 {
-    const auto names = ListMediaTypeNames(mediaTable);
+    const auto names = ListMediaTypeNames(home);
     return names.empty() ? std::nullopt : std::optional(names.front());
 }
 
-std::optional<std::vector<base::Bytes>> ReadBoards(const base::HostPath& boardTable)
+std::optional<std::vector<base::Bytes>> ReadBoards(std::string_view home)
 {
-    return ReadCtpTable(boardTable, TakeBoard);
+    return ReadCtpTable(home, kBoardTable, TakeBoard);
 }
 
-std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(const base::HostPath& deviceTable,
-                                                                IdentifierPair listPair)
+std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(std::string_view home, IdentifierPair listPair)
 {
-    auto devices = ReadCtpTable(deviceTable, TakeDevice);
+    auto devices = ReadCtpTable(home, kDeviceTable, TakeDevice);
     if (devices)
         std::erase_if(*devices, [&](const DeviceTableRecord& device) { return device.listPair != listPair; });
     return devices;
 }
 
-std::optional<DeviceLookup> ReadDevice(const base::HostPath& deviceTable, IdentifierPair pair)
+std::optional<DeviceLookup> ReadDevice(std::string_view home, IdentifierPair pair)
 {
-    const auto devices = ReadCtpTable(deviceTable, TakeDevice);
+    const auto devices = ReadCtpTable(home, kDeviceTable, TakeDevice);
     if (!devices)
         return std::nullopt;
     const auto device = std::ranges::find(*devices, pair, &DeviceTableRecord::pair);

@@ -1,5 +1,6 @@
 #include "twstatus/schedule/schedule.h"
 
+#include "standins/site/builder.h"
 #include "testing/core/site_test.h"
 
 namespace twstatus {
@@ -55,13 +56,10 @@ TEST_F(ServerDates, ConvertToAndFromSeconds)
 
 TEST_F(ServerDates, NoDateMeansTheChosenServersClock)
 {
-    SetServerClock([](std::uint16_t connection) {
-        return connection == 2 ? std::optional(QDateTime({1997, 2, 2}, {3, 4})) : std::nullopt;
-    });
-    SetDateConnection(2);
-    EXPECT_EQ(SecondsToServerDate(0), At("1997-02-02 03:04"));
+    SetDateConnection(site::AddServer("FS1").SetClockOffset(std::chrono::hours(-365 * 24 - 1)).Connection());
+    EXPECT_EQ(SecondsToServerDate(0), At("2023-03-16 09:00"));
     EXPECT_FALSE(IsLeapYear());
-    EXPECT_EQ(WeekdayOfDate(), 0);
+    EXPECT_EQ(WeekdayOfDate(), 4);
     SetDateConnection(0);
     EXPECT_EQ(CurrentServerDate(), At("2024-03-15 10:00"));
 }

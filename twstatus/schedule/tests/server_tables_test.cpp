@@ -1,5 +1,6 @@
 #include "twstatus/schedule/server_tables.h"
 
+#include "standins/site/builder.h"
 #include "testing/core/site_test.h"
 
 namespace twstatus {
@@ -42,41 +43,44 @@ auto HasText(const char* text)
 
 class ServerTables : public twtest::SiteTest {
 protected:
-    void Write(std::int16_t count, const std::string& records)
+    void Write(const std::string& table, std::int16_t count, const std::string& records)
     {
-        ASSERT_TRUE(base::SaveFile(table, Piece(48, 0, "", {{20, {count, 0}}}) + records));
+        server.AddFile(directory + table, Piece(48, 0, "", {{20, {count, 0}}}) + records);
     }
 
-    base::HostPath table = base::SiteDirectory() / "TABLE.CTP";
+    site::Server server = site::AddServer("FS1").InstallProduct().LogIn();
+    std::string home = "FS1/SYS:\\TARNWELL";
+    std::string directory = "SYS:TARNWELL\\NLM\\";
 };
 
 TEST_F(ServerTables, MediaAreFoundByNameSubRecordAndDevice)
 {
-    Write(3, Media("QIC tape", 1) + Sub("Q1", {1, 1}, {7, 7}) +                                          //
-                 Media("DAT", 2, {4, 1}, {9, 9}) + Sub("60m", {2, 1}, {7, 7}) + Sub("90m", {2, 2}, {}) + //
-                 Media("8mm", 2, {}, {5, 1}, {9, 9}) + Sub("54m", {3, 1}, {5, 1}) + Sub("112m", {3, 2}, {7, 7}));
+    Write("MEDIA.CTP", 3,
+          Media("QIC tape", 1) + Sub("Q1", {1, 1}, {7, 7}) +                                          //
+              Media("DAT", 2, {4, 1}, {9, 9}) + Sub("60m", {2, 1}, {7, 7}) + Sub("90m", {2, 2}, {}) + //
+              Media("8mm", 2, {}, {5, 1}, {9, 9}) + Sub("54m", {3, 1}, {5, 1}) + Sub("112m", {3, 2}, {7, 7}));
 
-    const MediaRecords first = ReadMediaRecords(table, 2).value();
+    const MediaRecords first = ReadMediaRecords(home, 2).value();
     EXPECT_EQ(first.count, 3);
     EXPECT_THAT(first.records, SizeIs(2));
-    EXPECT_THAT(ReadMediaSubRecords(table, "DAT"), Optional(SizeIs(2)));
-    EXPECT_THAT(ReadMediaSubRecords(table, "dat"), Optional(IsEmpty()));
-    EXPECT_EQ(MediaNameForSubRecord(table, "90m", 2, 0, 2), "DAT");
-    EXPECT_EQ(MediaNameForSubRecord(table, "90m", 0, {2, 1}), "QIC tape");
-    EXPECT_THAT(ReadMediaForDevice(table, {4, 1}), Optional(ElementsAre(HasText("60m"), HasText("90m"))));
-    EXPECT_THAT(ReadMediaForDevice(table, {7, 7}), Optional(ElementsAre(HasText("112m"))));
-    EXPECT_EQ(MediaNameForDevice(table, {9, 9}), "8mm");
-    EXPECT_EQ(FirstMediaTypeName(table), "QIC");
+    EXPECT_THAT(ReadMediaSubRecords(home, "DAT"), Optional(SizeIs(2)));
+    EXPECT_THAT(ReadMediaSubRecords(home, "dat"), Optional(IsEmpty()));
+    EXPECT_EQ(MediaNameForSubRecord(home, "90m", 2, 0, 2), "DAT");
+    EXPECT_EQ(MediaNameForSubRecord(home, "90m", 0, {2, 1}), "QIC tape");
+    EXPECT_THAT(ReadMediaForDevice(home, {4, 1}), Optional(ElementsAre(HasText("60m"), HasText("90m"))));
+    EXPECT_THAT(ReadMediaForDevice(home, {7, 7}), Optional(ElementsAre(HasText("112m"))));
+    EXPECT_EQ(MediaNameForDevice(home, {9, 9}), "8mm");
+    EXPECT_EQ(FirstMediaTypeName(home), "QIC");
 }
 
 TEST_F(ServerTables, AtMostSixteenShortTypeNamesAreListed)
 {
-    EXPECT_THAT(ListMediaTypeNames(table, {"Any"}), ElementsAre("Any"));
+    EXPECT_THAT(ListMediaTypeNames(home, {"Any"}), ElementsAre("Any"));
     std::string records;
     for (int i = 0; i < 20; ++i)
         records += Media("ABCDEFGHIJKLMNOPQRST", 0);
-    Write(20, records);
-    const auto names = ListMediaTypeNames(table, {"Any"});
+    Write("MEDIA.CTP", 20, records);
+    const auto names = ListMediaTypeNames(home, {"Any"});
     EXPECT_THAT(names, SizeIs(17));
     EXPECT_EQ(names.back(), "ABCDEFGHIJKLMNOP");
 }
@@ -86,24 +90,24 @@ TEST_F(ServerTables, DevicesAreFoundByEitherPair)
     const auto device = [](IdentifierPair own, IdentifierPair list) {
         return Piece(100, 0, "", {{32, own}, {52, list}});
     };
-    Write(3, device({1, 1}, {8, 0}) + device({1, 2}, {9, 0}) + device({1, 3}, {8, 0}));
-    EXPECT_THAT(ReadDevicesByPair(table, {8, 0}), Optional(SizeIs(2)));
-    EXPECT_EQ(ReadDevice(table, {1, 2}).value().device.listPair.first, 9);
-    EXPECT_FALSE(ReadDevice(table, {8, 0}).value().found);
+    Write("DEVICE.CTP", 3, device({1, 1}, {8, 0}) + device({1, 2}, {9, 0}) + device({1, 3}, {8, 0}));
+    EXPECT_THAT(ReadDevicesByPair(home, {8, 0}), Optional(SizeIs(2)));
+    EXPECT_EQ(ReadDevice(home, {1, 2}).value().device.listPair.first, 9);
+    EXPECT_FALSE(ReadDevice(home, {8, 0}).value().found);
 }
 
 TEST_F(ServerTables, TruncatedAndOverlongTablesAreRefused)
 {
-    Write(2, std::string(2 * 112 - 1, 'b'));
-    EXPECT_FALSE(ReadBoards(table));
-    Write(2, std::string(32'767 - 48, 'b'));
-    EXPECT_THAT(ReadBoards(table), Optional(ElementsAre(SizeIs(112), SizeIs(112))));
-    Write(2, std::string(32'768 - 48, 'b'));
-    EXPECT_FALSE(ReadBoards(table));
-    Write(1, Media("DAT", 30'000) + Sub("60m", {}, {}));
-    EXPECT_FALSE(ReadMediaRecords(table, 1));
-    ASSERT_TRUE(base::SaveFile(table, std::string(47, '\0')));
-    EXPECT_FALSE(ReadDevice(table, {}));
+    Write("BOARD.CTP", 2, std::string(2 * 112 - 1, 'b'));
+    EXPECT_FALSE(ReadBoards(home));
+    Write("BOARD.CTP", 2, std::string(32'767 - 48, 'b'));
+    EXPECT_THAT(ReadBoards(home), Optional(ElementsAre(SizeIs(112), SizeIs(112))));
+    Write("BOARD.CTP", 2, std::string(32'768 - 48, 'b'));
+    EXPECT_FALSE(ReadBoards(home));
+    Write("MEDIA.CTP", 1, Media("DAT", 30'000) + Sub("60m", {}, {}));
+    EXPECT_FALSE(ReadMediaRecords(home, 1));
+    server.AddFile(directory + "DEVICE.CTP", std::string(47, '\0'));
+    EXPECT_FALSE(ReadDevice(home, {}));
 }
 
 } // namespace
