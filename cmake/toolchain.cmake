@@ -31,6 +31,9 @@ if(CCACHE)
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Qt's test headers look at this macro, so defining it for some targets would spoil their precompiled header.
+set_property(TARGET Qt6::Network PROPERTY INTERFACE_COMPILE_DEFINITIONS)
+
 if(BUILD_TESTING)
     # Qt6::Test defines each folder's path as a macro, which would rule out one shared precompiled header.
     set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)

@@ -25,7 +25,7 @@ std::optional<std::string> LoadFile(const HostPath& path)
 bool SaveFile(const HostPath& path, std::string_view content, FileAccess access)
 {
     QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
+    if (access == FileAccess::ReadOnly || !file.open(QIODevice::WriteOnly))
         return false;
     if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;

@@ -16,6 +16,7 @@ std::optional<std::string> LoadFile(const HostPath& path);
 enum class FileAccess {
     AsBefore, ///< an existing file keeps its mode, a new one gets the usual
     OwnerOnly,
+    ReadOnly, ///< the user has no right to change the file, so saving fails
 };
 
 /// Replaces the file atomically: after a failure or a crash it holds its old content, or all of the new.

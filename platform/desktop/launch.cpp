@@ -11,7 +11,7 @@ namespace {
 
 std::function<int(const Launch&)> launchInterceptor;
 
-int Start(const Launch& launch)
+int StartProcess(const Launch& launch)
 {
     const auto file = base::FindProgram(launch.program);
     if (!file)
@@ -38,10 +38,14 @@ Launch ParseCommandLine(std::string_view commandLine)
 
 int WinExec(std::string_view commandLine)
 {
+    return Start(ParseCommandLine(commandLine));
+}
+
+int Start(const Launch& launch)
+{
     if (const auto code = base::InjectedFault("WinExec"))
         return *code;
-    const Launch launch = ParseCommandLine(commandLine);
-    return launchInterceptor ? launchInterceptor(launch) : Start(launch);
+    return launchInterceptor ? launchInterceptor(launch) : StartProcess(launch);
 }
 
 void InterceptLaunches(std::function<int(const Launch&)> interceptor)

@@ -29,6 +29,7 @@ Launch ParseCommandLine(std::string_view commandLine);
 /// Starts one of the suite's programs, such as "HALCUE.EXE [Device~10]", and does not wait for it.
 /// It is always our binary of that name: neither a shell nor PATH is involved. Fault name: "WinExec".
 int WinExec(std::string_view commandLine);
+int Start(const Launch& launch);
 
 /// Lets a test see launches in place of the system; null ends that.
 void InterceptLaunches(std::function<int(const Launch&)> interceptor);

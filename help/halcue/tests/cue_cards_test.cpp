@@ -1,0 +1,98 @@
+#include "help/halcue/master_screen.h"
+#include "help/halcue/pictures.h"
+#include "testing/operator/operator_test.h"
+
+using namespace halcue;
+using CardScreen = TCuecard_Screen;
+
+namespace {
+
+class CueCards : public twtest::OperatorTest {
+protected:
+    void Start(const QString& cardId)
+    {
+        master = std::make_unique<TMaster_Screen>(texts, base::SiteDirectory());
+        user.Do([&] { master->FormActivate(cardId); });
+    }
+
+    twtest::Window Menu() const { return twtest::Window(master.get()); }
+    twtest::Window CardWindow() const { return twtest::Window(&master->Cuecard_Screen); }
+    QString Title() const { return CardWindow().Text(CardScreen::kTitleLabel); }
+
+    help::TextFile texts = TMaster_Screen::LoadTexts(base::ProgramDirectory()).value();
+    std::unique_ptr<TMaster_Screen> master;
+};
+
+TEST_F(CueCards, OpensACardAloneAndThenTheMenu)
+{
+    Start("[Device~10]");
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(Title().isEmpty());
+
+    CardWindow().Click(CueForm::kMenuButton);
+    EXPECT_FALSE(CardWindow().IsOpen());
+    EXPECT_LE((master->frameGeometry().center() - master->screen()->geometry().center()).manhattanLength(), 8);
+    Menu().Click(TMaster_Screen::kStartupBox);
+    EXPECT_EQ(base::LoadFile(base::SiteDirectory() / "HALCUE.INI"), "[Cue Cards]\r\nStartup=0\r\n");
+
+    Menu().Click(TMaster_Screen::kFirstSectionButton + 1);
+    EXPECT_FALSE(CardWindow().IsEnabled(CardScreen::kBackButton));
+    CardWindow().Click(CueForm::kSearchButton);
+    EXPECT_EQ(helpRequests.at(0).command, desktop::HelpCommand::PartialKey);
+
+    bool ended = false;
+    master->FormClose = [&] { ended = true; };
+    const TMaster_Screen second(texts, base::SiteDirectory());
+    user.Settle();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(CueCards, ReturnLeadsBackToTheLinkAndNowhereBeforeOne)
+{
+    texts = help::TextFile(std::string(kFirstCard, '\n') + "[A]\nReturn\nNil\nB\nNil\nFirst\n\nOn\nNil\nNil\n"
+                                                           "[B]\nReturn\nMenu\nNil\nNil\nCut short");
+    Start("[A]");
+    CardWindow().Click(CueForm::kNextButton);
+    EXPECT_EQ(Title(), "First");
+    CardWindow().Click(CardScreen::kLink1Button);
+    CardWindow().Click(CardScreen::kBackButton);
+    EXPECT_EQ(Title(), "Cut short");
+    EXPECT_FALSE(CardWindow().IsVisible(CardScreen::kLink1Button));
+    CardWindow().Click(CueForm::kNextButton);
+    EXPECT_EQ(Title(), "First");
+
+    user.Do([] { EXPECT_FALSE(TMaster_Screen::LoadTexts(base::SiteDirectory())); }, twtest::BoxWith("TWTEXT.CUE"));
+}
+
+TEST_F(CueCards, TheCreditsNeedTheirFiveKeysInARow)
+{
+    Start({});
+    const auto press = [this](std::string_view keys) {
+        for (const char key : keys)
+            QTest::keyClick(master->windowHandle(), key);
+    };
+    user.Do([&] { press("tapxes"); });
+    user.Do([&] { press("ttapes"); }, twtest::BoxWith("Written by"));
+}
+
+TEST_F(CueCards, EveryCardFitsItsWindowAndLeadsSomewhere)
+{
+    Start({});
+    ASSERT_EQ((texts.Count() - kFirstCard) % kCardLines, 0);
+    for (int line = kFirstCard; line < texts.Count(); line += kCardLines) {
+        const Card card = LoadCard(texts, line);
+        SCOPED_TRACE(card.id.toStdString());
+        EXPECT_EQ(FindCard(texts, card.id), line);
+        EXPECT_TRUE(card.next == kMenuId || card.next == kReturnId || FindCard(texts, card.next));
+        EXPECT_TRUE(card.previous == kNoId || card.previous == kReturnId || FindCard(texts, card.previous));
+        for (const Card::Link& link : card.links)
+            EXPECT_TRUE(link.text == kNone || FindCard(texts, link.id));
+        EXPECT_TRUE(card.picture == kNone || !LoadPicture(card.picture).isNull());
+
+        user.Do([&] { master->FormActivate(card.id); });
+        const QWidget& window = master->Cuecard_Screen;
+        EXPECT_LE(window.layout()->totalMinimumHeightForWidth(window.width()), window.height());
+    }
+}
+
+} // namespace

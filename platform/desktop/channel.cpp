@@ -1,0 +1,243 @@
+#include "platform/desktop/channel.h"
+
+#include "platform/base/bytes.h"
+#include "platform/base/locations.h"
+#include "platform/base/text.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEventLoop>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace desktop {
+namespace {
+
+// A packet travels as its 32-bit length, then each field as its 32-bit length and its bytes.
+constexpr std::size_t kLengthSize = 4;
+constexpr std::size_t kLargestPacket = 64 * 1024;
+constexpr int kSocketTimeout = 1000;
+
+std::string WithLength(std::string_view content)
+{
+    std::array<std::uint8_t, kLengthSize> length{};
+    base::RecordWriter(length).U32(0, static_cast<std::uint32_t>(content.size()));
+    return std::string(base::AsText(length)).append(content);
+}
+
+bool Write(QLocalSocket& socket, const Packet& packet)
+{
+    std::string fields;
+    for (const std::string& field : packet)
+        fields += WithLength(field);
+    if (fields.size() > kLargestPacket || socket.state() != QLocalSocket::ConnectedState)
+        return false;
+    socket.write(QByteArray::fromStdString(WithLength(fields)));
+    socket.flush();
+    return socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kSocketTimeout);
+}
+
+/// Nothing while the packet is incomplete; an empty packet when the bytes are none.
+std::optional<Packet> Read(QLocalSocket& socket)
+{
+    if (socket.bytesAvailable() < qint64{kLengthSize})
+        return std::nullopt;
+    const std::string header = socket.peek(kLengthSize).toStdString();
+    const std::size_t size = base::RecordReader(base::AsBytes(header)).U32(0);
+    if (size > kLargestPacket)
+        return Packet();
+    const auto whole = static_cast<qint64>(kLengthSize + size);
+    if (socket.bytesAvailable() < whole)
+        return std::nullopt;
+
+    const std::string bytes = socket.read(whole).toStdString();
+    const base::RecordReader in(base::AsBytes(bytes));
+    Packet packet;
+    for (std::size_t offset = kLengthSize; offset < bytes.size() && in.Ok();) {
+        packet.emplace_back(base::AsText(in.Slice(offset + kLengthSize, in.U32(offset))));
+        offset += kLengthSize + packet.back().size();
+    }
+    return in.Ok() ? packet : Packet();
+}
+
+/// One peer of a listener. A handler may end the listener, or wait in an event loop while its peer leaves.
+struct Link {
+    QPointer<QLocalSocket> socket;
+    std::shared_ptr<Listener::Handlers> handlers;
+    Listener::Peer peer;
+    bool busy = false;
+};
+
+void Serve(std::shared_ptr<Link> link)
+{
+    if (std::exchange(link->busy, true))
+        return;
+    while (const auto packet = link->socket ? Read(*link->socket) : std::nullopt) {
+        if (packet->empty()) {
+            link->socket->abort();
+            break;
+        }
+        if (const Packet answer = link->handlers->receive(link->peer, *packet); link->socket && !answer.empty())
+            Write(*link->socket, answer);
+    }
+    if (link->socket && link->socket->state() == QLocalSocket::UnconnectedState) {
+        link->socket->deleteLater();
+        if (link->handlers->disconnect)
+            link->handlers->disconnect(link->peer);
+        return;
+    }
+    link->busy = false;
+}
+
+/// Whether a living program has the socket. A datagram socket cannot connect to a listener, but the refusal tells it
+/// from the file that a killed program left behind; and unlike a real connection, the attempt wakes nobody.
+bool IsBound(const base::HostPath& path)
+{
+    sockaddr_un address{.sun_family = AF_UNIX};
+    base::CopyText(address.sun_path, path.native());
+    const int probe = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const bool bound =
+        ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno == EPROTOTYPE;
+    ::close(probe);
+    return bound;
+}
+
+std::string SitePrefix()
+{
+    std::error_code error;
+    return Digest(std::filesystem::weakly_canonical(base::SiteDirectory(), error).native()) + '.';
+}
+
+QString SocketPath(std::string_view name)
+{
+    const base::HostPath directory = SocketDirectory();
+    return directory.empty() ? QString() : QString::fromStdString(directory / SitePrefix().append(name));
+}
+
+} // namespace
+
+std::string Digest(std::string_view text)
+{
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).first(6).toHex().toStdString();
+}
+
+base::HostPath SocketDirectory()
+{
+    // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
+    const base::HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
+    for (const base::HostPath& parent : {runtime, base::HostPath("/tmp")}) {
+        const base::HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
+        if (!parent.is_absolute() || (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST))
+            continue;
+        struct stat status {};
+        const bool found = lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        if (found && status.st_uid == getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+            return directory;
+    }
+    return {};
+}
+
+std::vector<std::string> OpenChannels(std::string_view prefix)
+{
+    const std::string site = SitePrefix();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(SocketDirectory(), error)) {
+        const std::string file = entry.path().filename();
+        if (file.starts_with(site + std::string(prefix)) && IsBound(entry.path()))
+            names.push_back(file.substr(site.size()));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+Listener::Listener(Handlers handlers)
+    : handlers_(std::make_shared<Handlers>(std::move(handlers))), server_(std::make_unique<QLocalServer>())
+{
+    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { Accept(); });
+}
+
+Listener::~Listener()
+{
+    for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
+        socket->disconnect();
+}
+
+std::unique_ptr<Listener> Listener::Open(std::string_view name, Handlers handlers)
+{
+    const QString path = SocketPath(name);
+    if (path.isEmpty() || IsBound(path.toStdString()))
+        return nullptr;
+    // What is left belongs to a program that was killed.
+    QLocalServer::removeServer(path);
+    std::unique_ptr<Listener> listener(new Listener(std::move(handlers)));
+    return listener->server_->listen(path) ? std::move(listener) : nullptr;
+}
+
+void Listener::Accept()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        // Queued, so that a handler never runs inside a signal of the socket.
+        const auto serve = [link = std::make_shared<Link>(Link{socket, handlers_, ++lastPeer_})] { Serve(link); };
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, serve, Qt::QueuedConnection);
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, serve, Qt::QueuedConnection);
+    }
+}
+
+Connection::Connection() : socket_(std::make_unique<QLocalSocket>()) {}
+
+Connection::~Connection() = default;
+
+std::unique_ptr<Connection> Connection::Open(std::string_view name)
+{
+    const QString path = SocketPath(name);
+    if (path.isEmpty())
+        return nullptr;
+    std::unique_ptr<Connection> connection(new Connection);
+    connection->socket_->connectToServer(path);
+    return connection->socket_->state() == QLocalSocket::ConnectedState ? std::move(connection) : nullptr;
+}
+
+bool Connection::Post(const Packet& packet)
+{
+    return Write(*socket_, packet);
+}
+
+Packet Connection::Ask(const Packet& packet, std::chrono::milliseconds patience)
+{
+    if (!Post(packet))
+        return {};
+    // The other program lives in real time, whatever clock this one has.
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.callOnTimeout(&loop, &QEventLoop::quit);
+    timeout.start(patience);
+    QObject::connect(socket_.get(), &QLocalSocket::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    for (;;) {
+        if (auto answer = Read(*socket_))
+            return *answer;
+        if (!timeout.isActive() || socket_->state() != QLocalSocket::ConnectedState || loop.exec() != 0)
+            break;
+    }
+    // A late answer must not be taken for that of the next question.
+    socket_->abort();
+    return {};
+}
+
+bool PostTo(std::string_view name, const Packet& packet)
+{
+    const auto connection = Connection::Open(name);
+    return connection && connection->Post(packet);
+}
+
+} // namespace desktop

@@ -1,0 +1,126 @@
+#include "platform/base/faults.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/files.h"
+#include "platform/dos/profile.h"
+#include "platform/dos/site_check.h"
+#include "standins/site/builder.h"
+#include "testing/core/site_test.h"
+
+namespace dos {
+namespace {
+
+using namespace testing;
+
+std::vector<std::string> Names(std::string_view pattern, Attributes include = 0)
+{
+    std::vector<std::string> names;
+    for (const FileInfo& file : *FindFiles(pattern, include))
+        names.push_back(file.name);
+    return names;
+}
+
+using LocalDrive = twtest::SiteTest;
+
+TEST_F(LocalDrive, WorksWithoutANetwork)
+{
+    EXPECT_THAT(MissingSiteMessage().value().toStdString(), HasSubstr("mksite"));
+    ASSERT_TRUE(base::SaveFile(base::SiteDirectory() / "workstation/C/WINDOWS/Win.ini", "[a]\r\nb=1\r\n"));
+    EXPECT_TRUE(Profile("WIN.INI").WriteInt("a", "c", 2));
+    EXPECT_EQ(*ReadFile("c:/windows/win.INI"), "[a]\r\nb=1\r\nc=2\r\n");
+    EXPECT_EQ(WriteFile("C:\\NEW", "x"), kOk);
+    EXPECT_THAT(Names("C:\\*.*", kDirectory), ElementsAre("NEW", "WINDOWS"));
+    EXPECT_EQ(ReadFile("Q:\\X").Error(), kInvalidDrive);
+    EXPECT_FALSE(Profile("FS1/SYS:X.INI").WriteInt("a", "b", 1));
+}
+
+class Volumes : public twtest::SiteTest {
+protected:
+    const site::Server fs1 = site::AddServer("FS1").AddUser("PAT").AddFile("SYS:PUBLIC\\A.TXT", "one").LogIn();
+    const site::Server fs2 = site::AddServer("FS2").AddFile("SYS:PUBLIC\\A.TXT", "two");
+};
+
+TEST_F(Volumes, EveryFormLeadsToTheSameFile)
+{
+    for (const char* path : {"\\\\fs1\\sys\\public\\a.txt", "FS1/SYS:PUBLIC/A.TXT", "FS1\\SYS:\\PUBLIC\\A.TXT",
+                             "SYS:SYSTEM\\..\\PUBLIC\\.\\A.TXT"})
+        EXPECT_EQ(ReadFile(path).ValueOr(""), "one") << path;
+
+    nw::SetCurrentConnection(fs2.LogIn().Connection());
+    EXPECT_EQ(*ReadFile("SYS:PUBLIC\\A.TXT"), "two");
+    nw::DetachFromFileServer(fs2.Connection());
+    EXPECT_FALSE(ReadFile("SYS:PUBLIC\\A.TXT"));
+}
+
+TEST_F(Volumes, NoPathLeavesItsVolume)
+{
+    create_directory_symlink(fs2.Locate("SYS:PUBLIC"), fs1.Locate("SYS:PUBLIC\\OUT"));
+    create_symlink(base::SiteDirectory() / "nothing", fs1.Locate("SYS:PUBLIC\\LOOSE"));
+    create_symlink(fs1.Locate("SYS:PUBLIC\\A.TXT"), fs1.Locate("SYS:PUBLIC\\IN"));
+    for (const char* path : {"FS1/SYS:\\..\\..\\X", "SYS:PUBLIC\\OUT\\A.TXT", "SYS:PUBLIC\\LOOSE", "C:\\..\\X", "..\\X",
+                             "\\\\FS1\\..\\FS2\\SYS\\X", "FS1/../FS2/SYS:X", "\\\\..\\workstation\\X", "FS2/SYS:X", ""})
+        EXPECT_FALSE(Resolve(path, Access::Write)) << path;
+    EXPECT_THAT(Names("SYS:PUBLIC\\*.*", kDirectory), ElementsAre("A.TXT", "IN"));
+
+    fs2.Attach();
+    EXPECT_EQ(ReadFile("FS2/SYS:PUBLIC\\A.TXT").Error(), nw::kNotLoggedIn);
+}
+
+TEST_F(Volumes, AMappedDriveHasItsOwnRootAndDirectory)
+{
+    const int z = DriveNumber('z');
+    EXPECT_EQ(SetDriveBase(z, fs1.Connection(), "SYS:NONE"), kPathNotFound);
+    EXPECT_EQ(SetDriveBase(3, fs1.Connection(), "SYS:"), nw::kDriveInUse);
+    EXPECT_EQ(SetDriveBase(z, fs1.Connection(), "sys:public"), kOk);
+    EXPECT_EQ(GetDriveStatus(z)->Root(), "FS1/SYS:PUBLIC");
+    EXPECT_FALSE(Resolve("Z:\\..\\SYSTEM"));
+
+    EXPECT_EQ(MakeDirectory("Z:\\sub"), kOk);
+    EXPECT_EQ(ChangeDirectory("Z:SUB"), kOk);
+    EXPECT_EQ(CurrentDirectory(), "C:\\");
+    EXPECT_EQ(SetCurrentDrive(z), kOk);
+    EXPECT_EQ(CurrentDirectory(), "Z:\\SUB");
+    EXPECT_EQ(ParsePath("..\\A.TXT")->Text(), "FS1/SYS:PUBLIC\\A.TXT");
+
+    nw::DetachFromFileServer(fs1.Connection());
+    EXPECT_EQ(GetDriveStatus(z)->kind, DriveKind::Free);
+}
+
+TEST_F(Volumes, TrusteeRightsDecide)
+{
+    fs1.AddFile("SYS:SYSTEM\\KEY", "k")
+        .AddFile("SYS:PUBLIC\\P.INI", "[a]\r\nb=1")
+        .AddDirectory("SYS:HOME\\PAT")
+        .AddTrustee("SYS:HOME\\PAT", "PAT", nw::kRightCreate | nw::kRightRead)
+        .LogIn("PAT");
+    EXPECT_THAT(Names("SYS:*.*", kDirectory), ElementsAre("HOME", "LOGIN", "PUBLIC"));
+    EXPECT_FALSE(ReadFile("SYS:SYSTEM\\KEY"));
+    EXPECT_EQ(WriteFile("SYS:PUBLIC\\A.TXT", ""), kAccessDenied);
+    EXPECT_EQ(Profile("SYS:PUBLIC\\P.INI").GetInt("a", "b", 0), 1);
+    EXPECT_FALSE(Profile("SYS:PUBLIC\\P.INI").WriteInt("a", "b", 2));
+    EXPECT_EQ(WriteFile("SYS:HOME\\PAT\\N", "n"), kOk);
+    EXPECT_EQ(GetFileInfo("SYS:HOME\\PAT\\N")->owner, fs1.UserId("PAT"));
+    EXPECT_EQ(DeleteFile("SYS:HOME\\PAT\\N"), kAccessDenied);
+}
+
+TEST_F(Volumes, FilesKeepTheirDatesAndAttributes)
+{
+    EXPECT_EQ(WriteFile("SYS:NONE\\B", ""), kPathNotFound);
+    EXPECT_EQ(WriteFile("SYS:B", "old"), kOk);
+    base::FailNext("SaveFile");
+    EXPECT_EQ(WriteFile("SYS:B", "newer"), kWriteFault);
+
+    EXPECT_EQ(SetAttributes("SYS:B", kReadOnly | kHidden | kMigrated), kOk);
+    EXPECT_EQ(WriteFile("SYS:B", "newer"), kAccessDenied);
+    EXPECT_EQ(Rename("SYS:B", "SYS:C"), kOk);
+    EXPECT_THAT(Names("SYS:*"), IsEmpty());
+    EXPECT_THAT(*FindFiles("SYS:*", kHidden),
+                ElementsAre(FieldsAre("C", kReadOnly | kHidden | kMigrated, 3, base::Now(), fs1.UserId())));
+
+    EXPECT_EQ(DeleteFile("SYS:C"), kAccessDenied);
+    EXPECT_EQ(SetAttributes("SYS:C", 0), kOk);
+    EXPECT_EQ(DeleteFile("SYS:C"), kOk);
+    EXPECT_EQ(GetFileInfo("SYS:C").Error(), kFileNotFound);
+}
+
+} // namespace
+} // namespace dos

@@ -1,0 +1,12 @@
+#include "standins/demo/demo.h"
+
+#include "standins/demo/areas.h"
+
+namespace demo {
+
+void BuildSite()
+{
+    AddNetwork();
+}
+
+} // namespace demo

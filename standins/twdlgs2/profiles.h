@@ -1,0 +1,12 @@
+#pragma once
+
+// How the stand-in decides: supervisors have every right and other users none, but for what is stored here.
+
+#include "platform/netware/connections.h"
+
+namespace twdlgs2 {
+
+/// For the site builder. Throws sql::Error.
+void StoreRight(std::string_view server, nw::ObjectId user, int right, bool granted);
+
+} // namespace twdlgs2
