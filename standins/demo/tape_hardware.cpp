@@ -19,7 +19,7 @@ using tapeserver::Place;
 enum PoolId : std::uint32_t { kNoPool = PoolRecord::kSystemPoolId, kDaily, kWeekly, kArchive };
 
 const std::vector<PoolRecord> kPools = {
-    {.id = kNoPool, .name = "(none)"},
+    {.id = kNoPool, .name = "<NO POOL>"},
     {kDaily, "DAILY", "", 7, 4, "1000", "1007", "500"},
     {kWeekly, "WEEKLY", "", 28, 4, "2000", "2005", "500"},
     // Its serials are used up.
