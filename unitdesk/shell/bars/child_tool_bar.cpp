@@ -1,5 +1,6 @@
 #include "unitdesk/shell/bars/child_tool_bar.h"
 
+#include "platform/ui/messages.h"
 #include "unitdesk/shell/command_help.h"
 #include "unitdesk/shell/support/settings.h"
 #include "unitdesk/shell/views/pane.h"
