@@ -42,11 +42,32 @@ public:
 
     void OnUpdate(const DocumentUpdate& update) override;
 
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
+    void Clear();
+    void SelectionChanged() { document_.SetSelection(GetSelectedNode()); }
+    void EnsureSelection();
+
+    bool ExpandNode(int row, const COutlineItem* item);
+    void ShowContextMenu(int row, const COutlineItem* item);
+    void CloseStaleMenu();
+
+    COutlineItem* FindNodeItem(const CDeviceNode* node) const;
+    /// The item under which the node belongs now, or null for the top level. Empty when that item is not in the tree.
+    std::optional<COutlineItem*> FindParentItem(const CDeviceNode& node) const;
+    void AddNode(CDeviceNode& node);
+    void UpdateNode(CDeviceNode& node);
+    void RemoveNode(const CDeviceNode& node);
+    void SaveAlternativeNames() const;
+
     CTSDoc& document_;
-    CDeviceList* list_ = nullptr;
+    CDeviceList* list_;
     CRecentFilterList recent_;
-    bool alternativeNames_ = false;
+    bool alternativeNames_;
+    /// While the context menu is open, the node that it was made for.
+    std::optional<NodeHandle> menuNode_;
 };
 
 } // namespace unitdesk

@@ -17,7 +17,7 @@ public:
     void OnUpdate(const DocumentUpdate& update) override;
 
 private:
-    CStatusColumnWnd* table_ = nullptr;
+    CStatusColumnWnd* table_;
 };
 
 } // namespace unitdesk
