@@ -2,6 +2,7 @@
 
 #include "unitdesk/devices/device_node.h"
 #include "unitdesk/shell/outline/outline_list.h"
+#include "unitdesk/shell/support/res_library.h"
 #include "unitdesk/shell/tip_bar/tool_tip_bar.h"
 
 namespace unitdesk {
