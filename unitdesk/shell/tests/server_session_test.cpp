@@ -115,15 +115,15 @@ TEST_F(Session, ReportsWhatGoesWrongInASwitch)
 TEST_F(Session, ShowsOneResultForEachOperation)
 {
     StartOnDemoServer();
+    const tape::MediaPairRequestBlock pair{{0, 1, 3}, {0, 5}, tape::MediaPairRequestBlock::kCompare};
+    user.Do([&] { SendRequest(Document(), TapeRequestCode::Compare, pair.Encode()); },
+            Failed(Text::ResultCompare, Status::MediaDiffer));
+
     user.Do([this] { Load(4, 3); }, Box("Loading the medium succeeded.\n\n\nServer: FS1\nChanger: adapter 0, SCSI ID 1"));
     EXPECT_THAT(ChildrenOf(Drive(3)), ElementsAre(HasSubstr("WEEK3")));
 
     tapeServer.FailWithStatus(168);
     user.Do([this] { Load(3, 3); }, BoxWith("failed.\n\nReason: " + GetResLibrary().Text(40689) + " (A8)\n"));
-
-    const tape::MediaPairRequestBlock pair{{0, 1, 3}, {0, 5}, tape::MediaPairRequestBlock::kCompare};
-    user.Do([&] { SendRequest(Document(), TapeRequestCode::Compare, pair.Encode()); },
-            Failed(Text::ResultCompare, Status::MediaDiffer));
 }
 
 TEST_F(Session, DescribesTheDevicesOfAResult)
