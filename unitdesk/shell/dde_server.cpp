@@ -53,9 +53,9 @@ std::uint16_t FirstWord(std::string_view data)
 bool CDdeConversation::Poke(std::string_view item, std::string_view data)
 {
     if (const auto text = Find(kTextItems, item))
-        this->**text = data.substr(0, data.find('\0'));
+        this->** text = data.substr(0, data.find('\0'));
     else if (const auto word = Find(kWordItems, item))
-        this->**word = FirstWord(data);
+        this->** word = FirstWord(data);
     else
         return false;
     return true;
@@ -64,12 +64,11 @@ bool CDdeConversation::Poke(std::string_view item, std::string_view data)
 bool DdeServer::StartDdeServer()
 {
     service_ = desktop::DdeService::Register(
-        kService,
-        {.connect = [this](Conversation id, const auto& topic) { return Connect(id, topic); },
-         .poke = [this](Conversation id, const auto& item,
-                        const auto& data) { return conversations_.at(id).Poke(item, data); },
-         .execute = [this](Conversation id, const auto&) { return Execute(conversations_.at(id)); },
-         .disconnect = [this](Conversation id) { conversations_.erase(id); }});
+        kService, {.connect = [this](Conversation id, const auto& topic) { return Connect(id, topic); },
+                   .poke = [this](Conversation id, const auto& item,
+                                  const auto& data) { return conversations_.at(id).Poke(item, data); },
+                   .execute = [this](Conversation id, const auto&) { return Execute(conversations_.at(id)); },
+                   .disconnect = [this](Conversation id) { conversations_.erase(id); }});
     return service_ != nullptr;
 }
 

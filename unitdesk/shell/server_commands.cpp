@@ -59,8 +59,8 @@ bool HasDevices(const CTSDoc& document)
 
 QString ReturnText(const std::string& application)
 {
-    const QString name = application.empty() ? LoadResString(Text::UnnamedCaller)
-                                             : ui::EscapeMnemonics(base::ToQString(application));
+    const QString name =
+        application.empty() ? LoadResString(Text::UnnamedCaller) : ui::EscapeMnemonics(base::ToQString(application));
     return base::FormatText(LoadResString(Text::ReturnToCallerItem), name).left(kLongestReturnText);
 }
 

@@ -38,13 +38,16 @@ CTSMDIChildWnd::CTSMDIChildWnd(ui::MdiFrame& frame, WindowParameters parameters)
     layout->addWidget(faces_, 1);
     layout->addWidget(viewBar_);
     setWidget(content);
-    SetActiveView(browser_);
 
     BindDeviceCommands();
     BindFilterCommands();
     BindWindowCommands();
     HandleHelpAndPrompts();
-    ui::Handle<WM_INITSERVERWINDOW>(this, [this](const auto&) { ChooseFirstServer(); });
+    ui::Handle<WM_INITSERVERWINDOW>(this, [this](const auto&) {
+        // No earlier: the focus would make the window active before it is shown and has its menu.
+        SetActiveView(browser_);
+        ChooseFirstServer();
+    });
 }
 
 CTSMDIChildWnd::~CTSMDIChildWnd()

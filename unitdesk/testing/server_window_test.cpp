@@ -60,9 +60,8 @@ Thing MediumInDrive(int drive)
 
 twtest::Responder Succeeded(Text request)
 {
-    return [=](twtest::Window& box) {
-        BoxWith(LoadResString(request) + ' ' + LoadResString(Text::ResultSucceeded))(box);
-    };
+    return
+        [=](twtest::Window& box) { BoxWith(LoadResString(request) + ' ' + LoadResString(Text::ResultSucceeded))(box); };
 }
 
 twtest::Responder Failed(Text request, tape::Status status)

@@ -110,7 +110,8 @@ QString DescribeDevices(const CTSDoc& document, const tape::Reply& reply, Text p
     std::vector<base::FormatArgument> arguments;
     std::size_t offset = 0;
     for (const KindAddress kind : kinds) {
-        const auto* device = offset < reply.payload.size() ? FindDevice(document, kind, reply.payload[offset]) : nullptr;
+        const auto* device =
+            offset < reply.payload.size() ? FindDevice(document, kind, reply.payload[offset]) : nullptr;
         if (!device)
             return {};
         arguments.insert(arguments.end(), {device->AdapterNumber, device->ScsiId});

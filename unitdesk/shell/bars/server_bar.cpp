@@ -47,11 +47,10 @@ CServerBar::CServerBar(ui::Commands& commands)
     : SizedToolBar(commands, Bitmap::ServerBarSmall, Bitmap::ServerBarBig),
       combo_(ui::Control<QComboBox>(kServerBox, this))
 {
-    SetButtons({Command::Filter,      kSeparator,        Command::Information, kSeparator, kSeparator,
-                kSeparator,           Command::Configure, kSeparator,          Command::Compression,
-                Command::Clean,       kSeparator,        Command::Mount,       Command::Dismount,
-                kSeparator,           Command::DeviceBar, kSeparator,          kSeparator,
-                Command::CueCards,    kSeparator,        kSeparator,           Command::ReturnToCaller});
+    SetButtons({Command::Filter,    kSeparator, Command::Information,   kSeparator,     kSeparator, kSeparator,
+                Command::Configure, kSeparator, Command::Compression,   Command::Clean, kSeparator, Command::Mount,
+                Command::Dismount,  kSeparator, Command::DeviceBar,     kSeparator,     kSeparator, Command::CueCards,
+                kSeparator,         kSeparator, Command::ReturnToCaller});
     SetCheckBoxStyle(CommandToIndex(Command::DeviceBar));
     SetSeparator(kComboSlot, kComboWidth, kServerBox);
     AddControlIndex(kComboSlot);

@@ -94,8 +94,10 @@ TEST_F(Session, EventsReachEveryWindowOnTheirServer)
 TEST_F(Session, ReportsWhatGoesWrongInASwitch)
 {
     StartOnDemoServer();
-    const std::pair<int, Text> refusals[] = {{-1, Text::SendUnknownServer}, {-2, Text::SendNotLoggedIn},
-                                             {-3, Text::SendNotRunning},    {-4, Text::SendBadRequest},
+    const std::pair<int, Text> refusals[] = {{-1, Text::SendUnknownServer},
+                                             {-2, Text::SendNotLoggedIn},
+                                             {-3, Text::SendNotRunning},
+                                             {-4, Text::SendBadRequest},
                                              {7, Text::SendFailed}};
     for (const auto& [result, text] : refusals) {
         tapeServer.FailToSend(result, 2);
@@ -119,7 +121,8 @@ TEST_F(Session, ShowsOneResultForEachOperation)
     user.Do([&] { SendRequest(Document(), TapeRequestCode::Compare, pair.Encode()); },
             Failed(Text::ResultCompare, Status::MediaDiffer));
 
-    user.Do([this] { Load(4, 3); }, Box("Loading the medium succeeded.\n\n\nServer: FS1\nChanger: adapter 0, SCSI ID 1"));
+    user.Do([this] { Load(4, 3); },
+            Box("Loading the medium succeeded.\n\n\nServer: FS1\nChanger: adapter 0, SCSI ID 1"));
     EXPECT_THAT(ChildrenOf(Drive(3)), ElementsAre(HasSubstr("WEEK3")));
 
     tapeServer.FailWithStatus(168);

@@ -4,6 +4,8 @@
 #include "unitdesk/shell/support/help.h"
 #include "unitdesk/shell/support/settings.h"
 
+#include <QTest>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -46,6 +48,19 @@ TEST_F(ServerWindows, ListsRunningTapeServersAndStartsWithTheLastOne)
     EXPECT_EQ(Document().ServerName(), "ALPHA");
 }
 
+TEST_F(ServerWindows, AFurtherWindowBringsItsMenusAndLeavesTheOthersInSight)
+{
+    StartOnDemoServer();
+    user.Run(Command::WindowCascade);
+    user.Run(Command::FileNew);
+    EXPECT_FALSE(ServerWindow().isMaximized());
+    EXPECT_TRUE(Tree().hasFocus());
+    QStringList titles;
+    for (const QAction* title : Frame().menuBar()->actions())
+        titles << title->text();
+    EXPECT_THAT(titles, ElementsAre("&File", "&Device", "&View", "&Window", "&Help"));
+}
+
 TEST_F(ServerWindows, WaitsEmptyUntilAServerRuns)
 {
     site::Server("FS1").ReleaseSemaphore(site::kTapeServerSemaphore);
@@ -82,6 +97,17 @@ TEST_F(ServerWindows, DeviceCommandsNeedTheKindTheRightAndThePanes)
                                   Command::RecentFilter1, Command::MediaBySerial})
         EXPECT_FALSE(user.CanRun(command)) << static_cast<int>(command);
     EXPECT_TRUE(user.CanRun(Command::Configure));
+}
+
+TEST_F(ServerWindows, TheEnterThatClosesABoxLeavesTheTreeAlone)
+{
+    StartOnDemoServer();
+    Select(Changer(1));
+    const int rows = Tree().RowCount();
+    QTest::keyRelease(&Tree(), Qt::Key_Return);
+    EXPECT_EQ(Tree().RowCount(), rows);
+    Window().Press(Qt::Key_Return);
+    EXPECT_GT(Tree().RowCount(), rows);
 }
 
 TEST_F(ServerWindows, StatusViewOnlyBorrowsTheDeviceBar)
