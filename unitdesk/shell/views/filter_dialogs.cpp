@@ -45,9 +45,9 @@ CFilterDlg::CFilterDlg(CDeviceFilter& filter, const CTSDoc& document)
     auto* reset = Control<QPushButton>(1078, "&Reset");
     SetLayout(this, Column{
                         Form{"&Name:", name_},
-                        Note{"A new name makes a new filter. The last four are kept in the menu."},
+                        Note{"Type a new name to keep this as another filter."},
                         Group{"Show", Column{showAdapters_, Form{showDevices_, devices, showMedia_, media}}},
-                        Row{reset, Buttons{ok_, CancelButton(), HelpButton(kHelpButton)}},
+                        Buttons{reset, ok_, CancelButton(), HelpButton(kHelpButton)},
                     });
 
     OnEdit(name_, [this] { UpdateControls(); });
@@ -59,6 +59,7 @@ CFilterDlg::CFilterDlg(CDeviceFilter& filter, const CTSDoc& document)
 Outcome CFilterDlg::OnInitDialog()
 {
     name_->SetBytes(filter_.name);
+    Focus(name_);
     ShowSettings(filter_);
     return Outcome::Stay;
 }
