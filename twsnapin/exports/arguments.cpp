@@ -1,0 +1,19 @@
+#include "twsnapin/exports/arguments.h"
+
+#include "twsnapin/util/far_memory.h"
+
+namespace twnet::exports {
+
+char* AppendToFarList(char* list, const StringList& entries)
+{
+    StringList whole = UnpackStringList(list);
+    for (const std::string& entry : entries)
+        twnet::EXPANDSTRINGLIST(whole, entry);
+    const std::string packed = PackStringList(whole);
+    auto* block = static_cast<char*>(list ? FarRealloc(list, packed.size()) : FarAlloc(packed.size()));
+    if (block)
+        packed.copy(block, packed.size());
+    return block;
+}
+
+} // namespace twnet::exports
