@@ -4,6 +4,7 @@
 #include "twsnapin/exports/far_strings.h"
 #include "twsnapin/exports/file_information.h"
 #include "twsnapin/exports/paths.h"
+#include "twsnapin/exports/product_directories.h"
 #include "twsnapin/exports/product_ini.h"
 #include "twsnapin/exports/string_helpers.h"
 #include "twsnapin/exports/string_lists.h"

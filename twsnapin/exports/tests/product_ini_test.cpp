@@ -58,4 +58,20 @@ TEST_F(ProductIni, TheMailDirectoryIsLocalOrOnTheServer)
     EXPECT_EQ(directory.Text(), "FS1/SYS:MAIL\\" + QString::number(server.UserId("PAT"), 16).toStdString());
 }
 
+TEST_F(ProductIni, ServerDirectoriesFollowTheHomeAndNeverStaleBytes)
+{
+    const site::Server server = site::AddServer("FS1").LogIn();
+    Buffer home, database;
+    EXPECT_EQ(NWGETTWHOMEDIRECTORYBYSERVER("FS1", home), 1);
+    EXPECT_EQ(NWGETTWDATABASEDIRECTORYBYCONNID(server.Connection(), database), 1);
+    EXPECT_EQ(home.Text(), "untouched");
+    EXPECT_EQ(database.Text(), "\\DATABASE");
+
+    server.InstallProduct("SYS:TARNWELL");
+    NWGETTWHOMEDIRECTORYBYCONNID(server.Connection(), home);
+    NWGETTWDATABASEDIRECTORYBYSERVER("FS1", database);
+    EXPECT_EQ(home.Text(), "FS1/SYS:TARNWELL");
+    EXPECT_EQ(database.Text(), "FS1/SYS:TARNWELL\\DATABASE");
+}
+
 } // namespace
