@@ -60,7 +60,7 @@ write_if_changed(${out}/content.cpp "#include \"${name}/ids.h\"
 
 #define TEXT(name, id, wording) library.AddText(id, wording);
 #define COMMAND TEXT
-#define BITMAP(name, id, width, height, ...) library.AddBitmap(id, {width, height}, {__VA_ARGS__});
+#define BITMAP(name, id, width, height, ...) library.AddBitmap(id, {width, height}, {__VA_ARGS__}); library.NameBitmap(id, #name);
 #define ICON(name, id, drawing) library.AddIcon(id, drawing);
 #define MENU(name, id, ...) library.AddMenu(id, {__VA_ARGS__});
 

@@ -11,6 +11,11 @@ namespace {
 constexpr unsigned kFirstSpecial = 0x80;
 constexpr std::u16string_view kSpecials = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
 
+// The upper half of code page 850.
+constexpr std::u16string_view kOemCharacters =
+    u"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜø£Ø×ƒáíóúñÑªº¿®¬½¼¡«»░▒▓│┤ÁÂÀ©╣║╗╝¢¥┐"
+    u"└┴┬├─┼ãÃ╚╔╩╦╠═╬¤ðÐÊËÈıÍÎÏ┘┌█▄¦Ì▀ÓßÔÒõÕµþÞÚÛÙýÝ¯´\u00AD±‗¾¶§÷¸°¨·¹³²■\u00A0";
+
 bool IsSpecial(unsigned code)
 {
     return code >= kFirstSpecial && code < kFirstSpecial + kSpecials.size();
@@ -112,6 +117,16 @@ std::string ToBytes(QStringView text)
             bytes += Encode(character);
     }
     return bytes;
+}
+
+std::string OemToAnsi(std::string_view oem)
+{
+    if (IsDoubleByteSystem())
+        return std::string(oem);
+    return MapCharacters(oem, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < kFirstSpecial ? byte : Encode(kOemCharacters[code - kFirstSpecial]);
+    });
 }
 
 bool IsDoubleByteSystem()

@@ -13,6 +13,8 @@ namespace base {
 QString ToQString(std::string_view bytes);
 /// A character that Windows-1252 lacks becomes '?'.
 std::string ToBytes(QStringView text);
+/// From the character set of DOS and NetWare (code page 850). A double-byte system has only one set.
+std::string OemToAnsi(std::string_view oem);
 
 /// Whether the workstation counts as a double-byte (Japanese) system, which changes fonts and how strings are
 /// walked. Off unless TARNWELL_DOUBLE_BYTE is 1.

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPointer>
 
 namespace ui {
@@ -48,6 +49,14 @@ void InitApplication(const QString& title)
 QString ApplicationTitle()
 {
     return QApplication::applicationName();
+}
+
+QFont SystemFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
 }
 
 QWidget* MainWindow()

@@ -12,6 +12,9 @@ constexpr QColor kLightGrey(192, 192, 192);
 void InitApplication(const QString& title);
 QString ApplicationTitle();
 
+/// The desktop's own face, bold and a little larger than the text of dialogs. Some controls measure by it.
+QFont SystemFont();
+
 QWidget* MainWindow();
 void SetMainWindow(QWidget* window);
 

@@ -28,6 +28,7 @@ bool Dialog::Prepare()
 
 Outcome Dialog::DoModal()
 {
+    modeless_ = false;
     if (Prepare()) {
         const NormalCursor cursor;
         exec();
@@ -37,6 +38,7 @@ Outcome Dialog::DoModal()
 
 bool Dialog::ShowModeless()
 {
+    modeless_ = true;
     if (Prepare())
         show();
     return !outcome_;

@@ -40,6 +40,9 @@ protected:
     /// Says what is wrong with the input, and keeps the dialog open with the focus on the control.
     Outcome Reject(const QString& text, QWidget* control = nullptr, Box style = Box::Ok);
 
+    /// Whether `ShowModeless` runs the dialog; known by the time of `OnInitDialog`.
+    bool IsModeless() const { return modeless_; }
+
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -48,6 +51,7 @@ private:
     bool Prepare();
 
     std::optional<Outcome> outcome_;
+    bool modeless_ = false;
 };
 
 } // namespace ui

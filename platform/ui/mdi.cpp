@@ -48,6 +48,9 @@ MdiFrame::MdiFrame(QObject* application)
     commands_.onMenuHelp = [this] { OnHelp(); };
     commands_.onWindowList = [this](QMenu& menu) { ListWindows(menu); };
     BindWindowCommands();
+    Handle<WM_SETMESSAGESTRING>(this, [this](const WM_SETMESSAGESTRING& prompt) {
+        ShowPrompt(prompt.command == WM_SETMESSAGESTRING::kIdle ? 0 : prompt.command);
+    });
 }
 
 MdiFrame::~MdiFrame()

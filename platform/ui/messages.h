@@ -63,6 +63,13 @@ void DiscardPosted(const QObject* receiver)
     detail::DiscardCalls(receiver, typeid(M));
 }
 
+/// Asks the main window to show a command's prompt in its status bar.
+struct WM_SETMESSAGESTRING : Message<0x362> {
+    /// Stands for the prompt of a program that is doing nothing.
+    static constexpr int kIdle = 0xE001;
+    int command = kIdle;
+};
+
 /// Asks for help on a context, or with 0 on whatever the receiver is doing. True when it has shown help.
 struct WM_COMMANDHELP : Message<0x365, bool> {
     std::uint32_t context = 0;

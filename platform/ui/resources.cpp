@@ -1,5 +1,7 @@
 #include "platform/ui/resources.h"
 
+#include "platform/base/text.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -41,6 +43,12 @@ QPixmap Resources::Bitmap(Id id) const
     return picture;
 }
 
+QPixmap Resources::BitmapNamed(std::string_view name) const
+{
+    const auto named = bitmapNames_.find(base::ToUpper(name));
+    return named == bitmapNames_.end() ? QPixmap() : Bitmap(named->second);
+}
+
 QIcon Resources::Icon(Id id) const
 {
     QIcon icon;
@@ -72,6 +80,11 @@ void Resources::AddBitmap(int id, QSize cell, std::initializer_list<const char*>
     bitmaps_[id] = {cell, {drawings.begin(), drawings.end()}};
 }
 
+void Resources::NameBitmap(int id, const char* name)
+{
+    bitmapNames_[base::ToUpper(name)] = id;
+}
+
 void Resources::AddIcon(int id, const char* drawing)
 {
     icons_[id] = drawing;
@@ -86,6 +99,14 @@ const Resources* LoadResources(const base::Library& library)
 {
     const auto entry = library.Resolve<const Resources*()>("TarnwellResources");
     return entry ? entry() : nullptr;
+}
+
+const Resources& ResourcesOf(std::string_view library)
+{
+    static const Resources none;
+    const auto loaded = base::Library::Load(library);
+    const Resources* resources = loaded ? LoadResources(*loaded) : nullptr;
+    return resources ? *resources : none;
 }
 
 } // namespace ui

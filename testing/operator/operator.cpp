@@ -90,6 +90,8 @@ void Operator::ProcessEvents()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emit QAbstractEventDispatcher::instance()->aboutToBlock();
+        // What the idle pass has posted would wake a real event loop.
+        QCoreApplication::sendPostedEvents();
         if (eventsSeen_ == before)
             return;
     }

@@ -4,6 +4,13 @@
 
 namespace twnet::exports {
 
+InPlace::~InPlace()
+{
+    copy_.resize(Text(text_).size());
+    if (copy_ != Text(text_))
+        copy_.copy(text_, copy_.size());
+}
+
 char* AppendToFarList(char* list, const StringList& entries)
 {
     StringList whole = UnpackStringList(list);

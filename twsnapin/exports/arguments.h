@@ -56,6 +56,28 @@ private:
     std::array<char, Size> bytes_{};
 };
 
+/// The constant empty text with which a copy answers a null source.
+inline char* NoText()
+{
+    return const_cast<char*>("");
+}
+
+/// Lends a caller's text to a function that changes a std::string without making it longer: `Trim(*InPlace(text))`.
+/// Nothing is written unless the text changed, so it may be null or a literal that needs no change.
+class InPlace {
+public:
+    explicit InPlace(char* text) : text_(text), copy_(Text(text)) {}
+    InPlace(const InPlace&) = delete;
+    InPlace& operator=(const InPlace&) = delete;
+    ~InPlace();
+
+    std::string& operator*() { return copy_; }
+
+private:
+    char* text_;
+    std::string copy_;
+};
+
 /// Appends the entries to a caller's allocated list, which may move, or to a new one for null. When memory runs out
 /// the result is null, and the caller's list is as it was.
 char* AppendToFarList(char* list, const StringList& entries);

@@ -3,21 +3,10 @@
 #include "twsnapin/exports/arguments.h"
 #include "twsnapin/util/characters.h"
 #include "twsnapin/util/far_memory.h"
+#include "twsnapin/util/string_helpers.h"
 
 using namespace twnet::exports;
 using twnet::UnpackStringList;
-
-namespace {
-
-void ReplaceInPlace(char* text, std::string_view set, char replacement)
-{
-    const std::string before = text;
-    for (std::size_t at = 0; (at = twnet::FindFirst(before, set, at)) != twnet::kNowhere;
-         at = twnet::NextCharacter(before, at))
-        text[at] = replacement;
-}
-
-} // namespace
 
 void* FarFree(void* block)
 {
@@ -66,7 +55,7 @@ int16_t REPLACECHARINSTRINGLIST(char* list, int16_t from, int16_t to)
     const char sought = static_cast<char>(from);
     const char replacement = static_cast<char>(to);
     if (sought != '\0') {
-        ReplaceInPlace(list, {&sought, 1}, replacement);
+        twnet::REPLACEILLEGALCHARACTERS(*InPlace(list), {&sought, 1}, replacement);
     } else {
         const std::string joined = twnet::EXPANDNULLINSTRINGLIST(UnpackStringList(list), {&replacement, 1});
         joined.copy(list, joined.size());
@@ -89,6 +78,6 @@ char* MAKESTRINGLISTFROMSTRING(char* list, char* text, const char* delimiters)
     if (!text || !delimiters)
         return nullptr;
     const twnet::StringList parts = twnet::MAKESTRINGLISTFROMSTRING({}, text, delimiters);
-    ReplaceInPlace(text, delimiters, '\0');
+    twnet::REPLACEILLEGALCHARACTERS(*InPlace(text), delimiters, '\0');
     return AppendToFarList(list, parts);
 }

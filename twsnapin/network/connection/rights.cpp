@@ -147,7 +147,8 @@ bool HasQueueRights(MaybeText server, std::string* user, MaybeText queue)
 
 bool DoesUserHAveDeletionRights(MaybeText server, std::string* user)
 {
-    const auto info = Traced(TWGetActualConnInfo(server), "DoesUserHaveDeletionRights: TWGetActualConnInfo failed %x\n");
+    const auto info =
+        Traced(TWGetActualConnInfo(server), "DoesUserHaveDeletionRights: TWGetActualConnInfo failed %x\n");
     return IsAllowed(info, user, [](const ConnectionInfo& login) {
         const Inquiry inquiry("DoesUserHaveDeletionRights", login);
         const auto serverDN = inquiry.ServerDN();

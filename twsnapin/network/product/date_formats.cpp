@@ -57,7 +57,9 @@ std::string TWFORMATTIME(int hour, int minute, int second)
 {
     const Conventions& conventions = CurrentConventions();
     const std::string& between = conventions.timeSeparator;
-    const auto time = [&](int shown) { return base::Format("%02d%s%02d%s%02d", shown, between, minute, between, second); };
+    const auto time = [&](int shown) {
+        return base::Format("%02d%s%02d%s%02d", shown, between, minute, between, second);
+    };
     if (conventions.twentyFourHours)
         return time(hour);
     return time(hour % kNoon == 0 ? kNoon : hour % kNoon) + (hour < kNoon ? " AM" : " PM");

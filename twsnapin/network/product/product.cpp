@@ -16,7 +16,8 @@ std::string_view TWPRODUCTSTRING(ProductText id)
 {
     switch (id) {
 #define TEXT(name, id, wording)                                                                                        \
-    case ProductText::name: return wording;
+    case ProductText::name:                                                                                            \
+        return wording;
 #include "twsnapin/network/product/texts.inc"
 #undef TEXT
     }

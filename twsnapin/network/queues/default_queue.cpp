@@ -158,7 +158,8 @@ nw::Result<Queue> TWSearchForDefaultQueue(std::string_view server, const Connect
     // The schema is never changed from here, so without the product's classes a print queue has to do.
     const bool hasClasses = IsServerClassDefined().Ok() && IsQueueClassDefined().Ok();
     info = {.name = name};
-    const nw::Code code = (hasClasses ? TWAddHalvoranQueueToDS : TWAddPrintQueueToDS)(server, login.connection, name, &info.id);
+    const nw::Code code =
+        (hasClasses ? TWAddHalvoranQueueToDS : TWAddPrintQueueToDS)(server, login.connection, name, &info.id);
     TracePrintf("TWSearchForDefaultQueue :TWAddQueue return %x :\n", code.Bits());
     if (code.Failed())
         return code;

@@ -24,10 +24,15 @@ struct DirectoryQueue {
 
     std::vector<ds::AttributeValue> Values() const
     {
-        std::vector<ds::AttributeValue> values = {
-            {"Object Class", className},          {"Host Server", host}, {"Volume", host},
-            {"Queue Directory", kQueueDirectory}, {"Operator", user},    {"Server", queueServer},
-            {"User", queueServer},                {"User", user},        {"Operator", queueServer}};
+        std::vector<ds::AttributeValue> values = {{"Object Class", className},
+                                                  {"Host Server", host},
+                                                  {"Volume", host},
+                                                  {"Queue Directory", kQueueDirectory},
+                                                  {"Operator", user},
+                                                  {"Server", queueServer},
+                                                  {"User", queueServer},
+                                                  {"User", user},
+                                                  {"Operator", queueServer}};
         std::erase_if(values, [](const auto& each) { return std::get<std::string>(each.value).empty(); });
         return values;
     }

@@ -123,7 +123,8 @@ StringList NWTWSERVERLOGGEDLIST()
 
 std::optional<StringList> NWEXPANDTWSERVERLOGGEDLIST()
 {
-    return AttachedNames([](nw::Connection each) { return NWSERVERLOGGEDINBYCONNID(each) && TWGetTarnwellStatus(each); });
+    return AttachedNames(
+        [](nw::Connection each) { return NWSERVERLOGGEDINBYCONNID(each) && TWGetTarnwellStatus(each); });
 }
 
 std::optional<std::string> NWGETLOGGEDTARNWELLSERVER(std::string* lastExamined)

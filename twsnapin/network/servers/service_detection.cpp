@@ -35,7 +35,8 @@ public:
     TreeSwitch()
         : first_(TWGetNextConnection(0, kDirectoryConnections).value_or(AttachedServer{})),
           firstWasPrimary_(first_.connection == nw::GetPrimaryConnectionID().ValueOr(0)),
-          firstTree_(ds::GetPreferredTree().ValueOr("")), current_(first_.connection)
+          firstTree_(ds::GetPreferredTree().ValueOr("")),
+          current_(first_.connection)
     {
     }
 

@@ -1,0 +1,173 @@
+#include "common/records/database.h"
+#include "common/tape_protocol/request_blocks.h"
+#include "standins/site/builder.h"
+#include "standins/tapelink/tapelink.h"
+#include "testing/operator/operator_test.h"
+#include "testing/tape_server/tape_server_probe.h"
+
+using namespace tape;
+using namespace tapelink;
+using Code = TapeRequestCode;
+using testing::ElementsAre;
+using twtest::Hex;
+
+namespace {
+
+/// Collects what the link delivers.
+struct Receiver : QObject {
+    Receiver()
+    {
+        ui::Handle<TapeLinkNotifyMessage>(this, TAPESERVERREPLY);
+        ui::Handle<TapeReplyMessage>(this, [this](const TapeReplyMessage& message) {
+            replies.push_back(Reply::Decode(*message.buffer));
+            lastReplies += !message.more;
+            return 0;
+        });
+    }
+    ~Receiver() override { TAPESERVERDELETEREQUESTS(this); }
+
+    int Send(Code code, const base::Bytes& block = {}, std::string_view server = "FS1")
+    {
+        return TAPESERVERREQUEST(&handle, server, code, block, this, 0, std::make_shared<TapeReplyBuffer>());
+    }
+
+    /// Reply kinds, and for events their codes.
+    std::vector<int> TakeKinds()
+    {
+        std::vector<int> kinds;
+        for (const Reply& reply : std::exchange(replies, {}))
+            kinds.push_back(reply.kind == ReplyKind::Event ? int(Event::Decode(reply.payload)->code) : int(reply.kind));
+        return kinds;
+    }
+
+    std::uint32_t handle = 0;
+    std::vector<Reply> replies;
+    int lastReplies = 0;
+};
+
+class TapeLink : public twtest::OperatorTest {
+protected:
+    TapeLink() { twtest::TapeServerProbe::InstallDemoServer(); }
+
+    Status Do(Code code, const base::Bytes& block = {})
+    {
+        user.Do([&] { EXPECT_EQ(window.Send(code, block), kSent); });
+        return window.replies.back().status;
+    }
+
+    static std::optional<tapeserver::Medium> At(tapeserver::Place place)
+    {
+        return tapeserver::Hardware("FS1").MediumAt(place);
+    }
+    static base::HostPath Database() { return site::Server("FS1").Locate("SYS:TARNWELL\\DATABASE"); }
+
+    Receiver window;
+};
+
+TEST_F(TapeLink, ListsEndInExactlyOneLastReply)
+{
+    EXPECT_EQ(window.Send(Code::ListSlots, Hex("01 00000000 07000000 14000000")), kSent);
+    EXPECT_TRUE(window.replies.empty());
+    user.Settle();
+    ASSERT_EQ(window.replies.size(), 3u);
+    EXPECT_EQ(SlotInventory::Decode(window.replies[2].payload)->Entries().size(), 4u);
+    EXPECT_EQ(window.lastReplies, 1);
+
+    site::AddServer("BARE").RunTapeServer().LogIn();
+    user.Do([&] { window.Send(Code::ListAdapters, {}, "BARE"); });
+    EXPECT_NE(window.replies.back().status, Status::Success);
+    user.Do([&] { window.Send(Code::ListDevices, {}, "BARE"); });
+    EXPECT_EQ(window.replies.back().status, Status::Success);
+    EXPECT_FALSE(DeviceReply::Decode(window.replies.back().payload)->device);
+    EXPECT_EQ(window.lastReplies, 3);
+}
+
+TEST_F(TapeLink, SaysWhyARequestCannotBeSent)
+{
+    site::AddServer("OUT").RunTapeServer();
+    site::AddServer("PLAIN").LogIn();
+    EXPECT_EQ(window.Send(Code::ListAdapters, {}, "NOWHERE"), kUnknownServer);
+    EXPECT_EQ(window.Send(Code::ListAdapters, {}, "OUT"), kNotLoggedIn);
+    EXPECT_EQ(window.Send(Code::ListAdapters, {}, "PLAIN"), kNotRunning);
+    EXPECT_EQ(window.Send(Code{2}), kBadRequest);
+    EXPECT_EQ(window.Send(Code::EraseSlots, Hex("01 FF 0200 08000000 00000000 00000000")), kBadRequest);
+}
+
+TEST_F(TapeLink, EventsReachEveryWindowAndAnOutcomeOnlyTheOneThatAsked)
+{
+    Receiver other;
+    Do(Code::OpenEvents);
+    user.Do([&] { other.Send(Code::OpenEvents); });
+    Do(Code::Unload, Hex("01 02 FFFFFFFF"));
+    Do(Code::Copy, MediaPairRequestBlock{{0, 5}, {0, 4}}.Encode());
+    EXPECT_THAT(window.TakeKinds(), ElementsAre(92, 101, 42, 85, 42, 37, 102));
+    EXPECT_THAT(other.TakeKinds(), ElementsAre(92, 101, 42, 42));
+
+    window.Send(Code::Load, Hex("01 FF 03000000"));
+    TAPESERVERDELETEREQUESTS(&window);
+    user.Settle();
+    EXPECT_TRUE(window.replies.empty());
+    EXPECT_THAT(other.TakeKinds(), ElementsAre(101, 42));
+}
+
+TEST_F(TapeLink, RefusesWhatTheHardwareWould)
+{
+    const struct {
+        Code code;
+        const char* block;
+        Status status;
+    } cases[] = {
+        {Code::Load, "01 02 03000000", Status::DriveFull},
+        {Code::Load, "01 03 0B000000", Status::SlotEmpty},
+        {Code::Load, "01 03 09000000", Status::Dismounted},
+        {Code::Load, "01 03 14000000", Status::NoSuchSlot},
+        {Code::Load, "01 04 03000000", Status::DriveNotInChanger},
+        {Code::Unload, "01 03 FFFFFFFF", Status::DriveEmpty},
+        {Code::EraseSlots, "01 FF 0100 08000000 05000000 00000000", Status::WriteProtected},
+        {Code::EraseSlots, "01 FF 0100 08000000 10000000 00000000", Status::CleaningTape},
+        {Code::CleanDrive, "01 03 03000000", Status::NotCleaningTape},
+        {Code::Import, "01 FF 03000000", Status::SlotOccupied},
+        {Code::Export, "07 FF 00000000", Status::NoImportExport},
+        {Code::Eject, "06", Status::NoMedium},
+        {Code::SetCompression, "06 00000000", Status::NotSupported},
+        {Code::Retension, "63", Status::NoSuchDevice},
+        {Code::Compare, "00 01 03000000 00 01 04000000 0200", Status::MediaDiffer},
+    };
+    for (const auto& [code, block, status] : cases)
+        EXPECT_EQ(Do(code, Hex(block)), status) << block;
+}
+
+TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
+{
+    const auto record = [] { return records::Load<records::TapeRecord>(Database()).back(); };
+    EXPECT_EQ(Do(Code::Format, NewMediumRequestBlock{4, {"NEW", "1001", "DAILY", 0, 3}}.Encode()), Status::SerialInUse);
+    EXPECT_EQ(Do(Code::Format, NewMediumRequestBlock{4, {"NEW", "1007", "DAILY", 1741996800, 0x13}}.Encode()),
+              Status::Success);
+    EXPECT_EQ(record().mediaId, At({4})->id);
+    EXPECT_EQ(record().expires.ToQDate(), QDate(2025, 3, 15));
+    EXPECT_EQ(records::Load<records::PoolRecord>(Database()).at(record().poolId - 1).nextSerial, "1008");
+
+    const std::uint32_t id = record().id;
+    EXPECT_EQ(Do(Code::Erase, Hex("04 00000000")), Status::Success);
+    EXPECT_TRUE(At({4})->IsBlank() && record().IsErased());
+    EXPECT_EQ(Do(Code::Format, NewMediumRequestBlock{4, {"AGAIN", At({4})->serial, "WEEKLY", 0, 2}}.Encode()),
+              Status::Success);
+    EXPECT_EQ(std::tuple(record().id, record().name, record().IsErased()), std::tuple(id, "AGAIN", false));
+}
+
+TEST_F(TapeLink, AnExportedMediumComesBackAndGroupsFollowTheFile)
+{
+    const auto loaded = At({1, 0});
+    EXPECT_EQ(Do(Code::Export, Hex("01 FF 00000000")), Status::Success);
+    EXPECT_FALSE(At({2}));
+    EXPECT_EQ(Do(Code::Import, Hex("01 FF 0B000000")), Status::Success);
+    EXPECT_EQ(At({1, 11}), loaded);
+
+    site::Server("FS1").AddFile("SYS:TARNWELL\\NLM\\DECKHUB.CFG",
+                                "[NLM]\nNLM1=standard group-ONE board-SCSI1 scsiid-4\nNLM2=");
+    EXPECT_EQ(Do(Code::ReadConfiguration), Status::Success);
+    for (const TapeDeviceRecord& device : tapeserver::Hardware("FS1").Devices())
+        EXPECT_EQ(device.group, device.number == 6 ? "ONE" : "");
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "standins/tapeserver/catalog.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/text.h"
+#include "standins/tapeserver/home.h"
+
+namespace tapeserver {
+namespace {
+
+using namespace records;
+using tape::Status;
+
+template <class Record>
+std::optional<Table<Record>> OpenTable(std::string_view server)
+{
+    const auto file = FindInHome(server, "DATABASE\\" + std::string(Record::kFileName));
+    if (!file)
+        return std::nullopt;
+    Table<Record> table(*file, btrieve::OpenMode::Update);
+    Require(table.IsOpen(), Status::DatabaseError);
+    return table;
+}
+
+std::string_view WithoutLeadingZeros(std::string_view digits)
+{
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+std::string Successor(std::string digits)
+{
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return digits;
+        }
+        *digit = '0';
+    }
+    return '1' + digits;
+}
+
+} // namespace
+
+Catalog::Catalog(std::string_view server) : tapes_(OpenTable<TapeRecord>(server)), pools_(OpenTable<PoolRecord>(server))
+{
+}
+
+std::optional<TapeRecord> Catalog::Find(const Medium& medium)
+{
+    const TapeRecord like{.name = medium.name,
+                          .sequence = static_cast<std::uint16_t>(medium.sequence),
+                          .mediaId = medium.id,
+                          .serialNumber = medium.serial};
+    // A copy shares its label with its source, so the serial decides. A blank medium has nothing else.
+    for (const TapeRecord& record :
+         tapes_->FindAll(medium.IsBlank() ? TapeRecord::BySerialNumber : TapeRecord::ByMedium, like)) {
+        const bool sameSerial = base::EqualsIgnoringCase(record.serialNumber, medium.serial);
+        if (medium.IsBlank() ? !medium.serial.empty() && record.IsErased() : sameSerial && !record.IsErased())
+            return tapes_->FindById(record.id);
+    }
+    return std::nullopt;
+}
+
+void Catalog::Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
+                   const tape::TapeDeviceRecord& device)
+{
+    const Stamp now = Stamp::From(base::Now());
+    const auto existing = Find(before);
+    TapeRecord record = existing.value_or(TapeRecord{.firstFormat = now, .location = TapeLocation::OnSite});
+    record.name = after.name;
+    record.sequence = static_cast<std::uint16_t>(after.sequence);
+    record.mediaId = after.id;
+    record.serialNumber = after.serial;
+    record.poolId = poolId;
+    record.erased = {};
+    if (poolId == PoolRecord::kSystemPoolId)
+        record.set = TapeSet::Save;
+    if (rewritten || !existing) {
+        record.mediaType = device.mediumType;
+        record.densityCode = device.densityCode;
+        record.lastFormat = record.lastWritten = now;
+        record.expires =
+            after.expiry ? RecordDate::From(QDateTime::fromSecsSinceEpoch(after.expiry).date()) : RecordDate();
+        record.current = {};
+    }
+    Require(existing ? tapes_->Update(record) : tapes_->Insert(record).has_value(), Status::DatabaseError);
+}
+
+void Catalog::NoteNewMedium(const Medium& before, const Medium& after, const tape::NewMedium& request,
+                            const tape::TapeDeviceRecord& device)
+{
+    if (!tapes_)
+        return;
+    if (!after.serial.empty() && !base::EqualsIgnoringCase(after.serial, before.serial)) {
+        const auto holders = tapes_->FindAll(TapeRecord::BySerialNumber, {.serialNumber = after.serial});
+        Require(std::ranges::all_of(holders, &TapeRecord::IsErased), Status::SerialInUse);
+    }
+    auto pool = pools_ ? pools_->Find(PoolRecord::ByName, {.name = request.pool}) : std::nullopt;
+    Require(pool || !(request.flags & tape::kAssignMedium), Status::NoSuchPool);
+
+    Save(before, after, pool ? pool->id : 0, request.flags & tape::kFormatMedium, device);
+
+    // A batch counts on from the proposal, so each of its serials is the pool's next in its turn.
+    const bool usedNext =
+        pool && !after.serial.empty() && WithoutLeadingZeros(after.serial) == WithoutLeadingZeros(pool->nextSerial);
+    if (usedNext && (request.flags & tape::kProposedSerial)) {
+        pool->nextSerial = Successor(pool->nextSerial);
+        Require(pools_->Update(*pool), Status::DatabaseError);
+    }
+}
+
+void Catalog::NoteCopy(const Medium& source, const Medium& before, const Medium& after,
+                       const tape::TapeDeviceRecord& device)
+{
+    if (tapes_)
+        Save(before, after, Find(source).value_or(TapeRecord()).poolId, true, device);
+}
+
+void Catalog::NoteErase(const Medium& medium)
+{
+    if (auto record = tapes_ && !medium.IsBlank() ? Find(medium) : std::nullopt) {
+        record->erased = RecordDate::From(base::Now().date());
+        Require(tapes_->Update(*record), Status::DatabaseError);
+    }
+}
+
+} // namespace tapeserver

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/records/database.h"
+#include "common/tape_protocol/request_blocks.h"
+#include "standins/tapeserver/hardware.h"
+
+namespace tapeserver {
+
+/// Keeps the media database in step with what happens to media. On a server without one it does nothing.
+/// Each call refuses before it writes.
+class Catalog {
+public:
+    explicit Catalog(std::string_view server);
+
+    /// `before` has become `after` through the request, in a drive like `device`.
+    void NoteNewMedium(const Medium& before, const Medium& after, const tape::NewMedium& request,
+                       const tape::TapeDeviceRecord& device);
+    void NoteCopy(const Medium& source, const Medium& before, const Medium& after,
+                  const tape::TapeDeviceRecord& device);
+    void NoteErase(const Medium& medium);
+
+private:
+    /// Also makes it the table's current record.
+    std::optional<records::TapeRecord> Find(const Medium& medium);
+    void Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
+              const tape::TapeDeviceRecord& device);
+
+    std::optional<records::Table<records::TapeRecord>> tapes_;
+    std::optional<records::Table<records::PoolRecord>> pools_;
+};
+
+} // namespace tapeserver

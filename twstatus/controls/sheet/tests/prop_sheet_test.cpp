@@ -1,0 +1,147 @@
+#include "twstatus/controls/sheet/prop_sheet.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/layout.h"
+#include "testing/operator/operator_test.h"
+#include "twstatus/controls/sheet/shaded.h"
+
+namespace twstatus {
+namespace {
+
+using testing::ElementsAre;
+using twtest::Dialog;
+
+constexpr int kName = 11;
+constexpr int kServer = 12;
+constexpr int kTabs = ui::PropertySheet::kTabRow;
+
+/// Logs its steps, and cannot be left while its name is empty.
+class TestPage : public C_PropertyPage {
+public:
+    TestPage(int id, const QString& caption, QStringList& log) : C_PropertyPage(id, caption), log_(log)
+    {
+        ui::SetLayout(this, ui::Column{ui::Form{"&Name:", name_, "Server:", server_}, ui::Stretch{}});
+        server_->setReadOnly(true);
+    }
+
+private:
+    void OnInitDialog() override
+    {
+        C_PropertyPage::OnInitDialog();
+        name_->setText("WEEKLY");
+        log_ << "init " + windowTitle();
+    }
+    void OnSetActive() override { ui::Send(Sheet(), WM_SHEETENABLEAPPLY{.enable = windowTitle() == "Messages"}); }
+    bool OnKillActive() override { return !name_->text().isEmpty() || Reject("Enter a name.", name_); }
+    void OnOK() override { log_ << "ok " + windowTitle(); }
+    void OnCancel() override { log_ << "cancel " + windowTitle(); }
+
+    QStringList& log_;
+    QLineEdit* name_ = ui::Control<QLineEdit>(kName);
+    QLineEdit* server_ = ui::Control<QLineEdit>(kServer, "FS1");
+};
+
+class Sheets : public twtest::OperatorTest {
+protected:
+    Sheets()
+    {
+        for (int id = 5002; const char* caption : {"Job", "Messages", "Sessions"})
+            sheet.AddPage(std::make_unique<TestPage>(id++, caption, log));
+    }
+
+    ui::Outcome Run(const twtest::Responder& responder)
+    {
+        ui::Outcome outcome{};
+        user.Do([&] { outcome = sheet.DoModal(); }, responder);
+        return outcome;
+    }
+
+    QStringList log;
+    QWidget owner;
+    CModlessChildPropSheet sheet{"Session Information", &owner};
+};
+
+TEST_F(Sheets, PagesInitialiseWhenFirstShownAndCanRefuseToBeLeft)
+{
+    const auto outcome = Run([&](Dialog& dialog) {
+        EXPECT_TRUE(dialog.HasFocus(kTabs));
+        dialog.Type(kName, "");
+        dialog.Choose(kTabs, "Messages", twtest::Box("Enter a name."));
+        EXPECT_EQ(sheet.GetActiveTab(), 0);
+        dialog.Ok(twtest::Box("Enter a name."));
+        dialog.Type(kName, "DAILY");
+        dialog.Choose(kTabs, "Messages");
+        dialog.Choose(kTabs, "Job");
+        EXPECT_EQ(dialog.Text(kName), "DAILY");
+        dialog.Press(Qt::Key_Return);
+    });
+    EXPECT_EQ(outcome, ui::Outcome::Ok);
+    EXPECT_THAT(log, ElementsAre("init Job", "init Messages", "ok Job"));
+    EXPECT_FALSE(sheet.Page(2)->IsInitialised());
+}
+
+TEST_F(Sheets, OpensOnTheChosenPageWithTheStandardButtonsAndShadedFields)
+{
+    sheet.SetActivePage(2);
+    Run([](Dialog& dialog) {
+        EXPECT_THAT(dialog.Texts(), testing::IsSupersetOf({"OK", "Cancel", "Apply", "Help"}));
+        const auto base = [&](int id) { return dialog.Get(id)->palette().base().color(); };
+        EXPECT_EQ(base(kServer), ui::kLightGrey);
+        EXPECT_EQ(base(kName), Qt::white);
+        dialog.Get<QLineEdit>(kServer)->setReadOnly(false);
+        EXPECT_EQ(base(kServer), Qt::white);
+        for (const int next : {kName, kServer, 1, 2}) {
+            dialog.Press(Qt::Key_Tab);
+            EXPECT_TRUE(dialog.HasFocus(next)) << next;
+        }
+        dialog.Press(Qt::Key_Escape);
+    });
+    EXPECT_THAT(log, ElementsAre("init Sessions", "cancel Sessions"));
+}
+
+TEST_F(Sheets, OwnButtonsReachTheOwnerAndTheMainWindow)
+{
+    int printed = 0;
+    std::vector<std::uint32_t> topics;
+    ui::SetMainWindow(&owner);
+    ui::Bind(&owner, SheetCommand::Apply, {.run = [&] { ++printed; }});
+    ui::Handle<ui::WM_COMMANDHELP>(&owner, [&](const auto& request) { return topics.emplace_back(request.context); });
+    sheet.SetButtonCount(3);
+    sheet.SetSheetButton(1, SheetCommand::Apply, "Print\n100", false);
+    sheet.SetSheetButton(2, SheetCommand::Help, "Help", true);
+    sheet.SetSheetButton(3, SheetCommand::Cancel, "Beyond the count", true);
+    Run([&](Dialog& dialog) {
+        EXPECT_EQ(ui::FindControl(&sheet, SheetCommand::Cancel), nullptr);
+        EXPECT_EQ(dialog.Text(SheetCommand::Apply), "Print");
+        EXPECT_NEAR(dialog.Get(SheetCommand::Apply)->width(), 2 * dialog.Get(SheetCommand::Ok)->width(), 1);
+        EXPECT_FALSE(dialog.IsEnabled(SheetCommand::Apply));
+        dialog.Choose(kTabs, "Messages");
+        dialog.Click(SheetCommand::Apply);
+        dialog.Click(SheetCommand::Help);
+        sheet.SetHelpContext(1750);
+        dialog.Click(SheetCommand::Help);
+        dialog.Ok();
+    });
+    EXPECT_EQ(printed, 1);
+    EXPECT_THAT(topics, ElementsAre(1750u));
+}
+
+TEST_F(Sheets, AChildSheetHasNoButtonsFollowsItsHolderAndCannotBeDismissed)
+{
+    owner.resize(300, 200);
+    ASSERT_TRUE(sheet.CreateChildSheet(&owner));
+    twtest::Window holder = user.Show(&owner);
+    user.Do([&] { sheet.ResizeSheet(owner.size()); });
+    const QRect tabs = holder.Get(kTabs)->geometry();
+    EXPECT_EQ(tabs.width(), 300 - 6 - 2 * tabs.left());
+    EXPECT_EQ(ui::FindControl(&sheet, SheetCommand::Ok), nullptr);
+
+    sheet.SetActivePageFocus(1);
+    holder.Press(Qt::Key_Escape);
+    EXPECT_TRUE(holder.IsVisible(CModlessChildPropSheet::kChildId));
+    EXPECT_THAT(log, ElementsAre("init Job", "init Messages"));
+}
+
+} // namespace
+} // namespace twstatus

@@ -1,0 +1,19 @@
+#include "unitdesk/shell/tip_bar/tool_tip_bar.h"
+
+#include "common/tip_bar/tip_text.h"
+#include "platform/dos/profile.h"
+
+namespace unitdesk {
+
+CUDToolTipBar::CUDToolTipBar(ui::Commands& commands, QWidget* parent)
+    : TipBar(dos::Profile("UNITDESK.INI"), commands, parent)
+{
+}
+
+// The program has no texts apart from UDRES, and those are for the derived bars to show.
+QString CUDToolTipBar::GetTipText(int command) const
+{
+    return common::TipTextFrom(common::MenuTextOf(this, command), {});
+}
+
+} // namespace unitdesk
