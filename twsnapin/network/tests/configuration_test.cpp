@@ -1,6 +1,5 @@
 #include "twsnapin/network/product/configuration.h"
 
-#include "platform/base/faults.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/paths.h"
 #include "twsnapin/network/product/date_formats.h"
@@ -61,8 +60,10 @@ TEST_F(Configuration, PathsBecomeUnc)
 
 TEST_F(Configuration, ValuesComeFromTheServersHome)
 {
-    site::AddServer("A").InstallProduct("SYS:TARNWELL").LogIn().AddFile(
-        "SYS:TARNWELL\\TWCONFIG.INI", "[JobStatus]\r\nDeletePeriod=30 days\r\nSigned=-5\r\nEmpty=\r\n");
+    site::AddServer("A")
+        .InstallProduct("SYS:TARNWELL")
+        .LogIn()
+        .AddFile("SYS:TARNWELL\\TWCONFIG.INI", "[JobStatus]\r\nDeletePeriod=30 days\r\nSigned=-5\r\nEmpty=\r\n");
     EXPECT_EQ(TWGETCONFIGVALUE("A", "JobStatus", "DeletePeriod", 7), 30);
     EXPECT_EQ(TWGETCONFIGVALUE("A", "JobStatus", "Signed", 7), 0);
     EXPECT_EQ(TWGETCONFIGVALUE("A", "JobStatus", "Empty", 7), 7);
@@ -84,7 +85,7 @@ TEST_F(Configuration, SwitchWords)
 {
     constexpr int kDefault = 'x';
     const std::tuple<std::string, int, std::string> cases[] = {
-        {"K=yes", 1, "yes"}, {"K=Enabled", 1, "Enabled"}, {"K=n", 0, "n"},
+        {"K=yes", 1, "yes"}, {"K=Enabled", 1, "Enabled"},  {"K=n", 0, "n"},
         {"K=", 0, ""},       {"K=perhaps", kDefault, "x"}, {"", kDefault, "x"},
     };
     for (const auto& [line, value, text] : cases) {
