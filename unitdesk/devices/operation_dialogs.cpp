@@ -1,6 +1,10 @@
 #include "unitdesk/devices/operation_dialogs.h"
 
+#include "unitdesk/devices/dialogs/changer_config_dialog.h"
+#include "unitdesk/devices/dialogs/changer_slot_dialog.h"
 #include "unitdesk/devices/dialogs/drive_dialogs.h"
+#include "unitdesk/devices/dialogs/info_sheets.h"
+#include "unitdesk/devices/dialogs/media_pair_dialog.h"
 
 namespace unitdesk {
 namespace {
@@ -27,6 +31,15 @@ constexpr Opener kOpeners[] = {
     {DriveEject, Open<CDriveMediumDlg>},
     {DriveClean, Open<CDriveSlotDlg>},
     {DriveCompression, Open<CDriveClassDlg>},
+
+    {MediaRetension, Open<CMediaInDriveDlg>},
+    {MediaEject, Open<CMediaInDriveDlg>},
+    {MediaExport, Open<CMediaInSlotDlg>},
+    {MediaLoad, Open<CMediaInSlotDlg>},
+    {MediaCopy, Open<CMediaPairDlg>},
+    {MediaCompare, Open<CMediaPairDlg>},
+
+    {InfoSheet, [](CDeviceNode* node, DialogTemplate) { RunInfoSheet(*node); }},
 };
 
 } // namespace
@@ -37,8 +50,14 @@ void OpenOperationDialog(DialogTemplate dialog, CDeviceNode* node)
         opener->open(node, dialog);
 }
 
-void OpenChangerSlotDialog(CTSDoc&) {}
+void OpenChangerSlotDialog(CTSDoc& document)
+{
+    RunDialog<CChangerSlotDlg>(document);
+}
 
-void OpenChangerConfiguration(CTSDoc&) {}
+void OpenChangerConfiguration(CTSDoc& document)
+{
+    RunDialog<CChangerConfigDlg>(document);
+}
 
 } // namespace unitdesk
