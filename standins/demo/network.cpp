@@ -39,6 +39,7 @@ void AddNetwork()
                                 .AddUser("CN=Pat.O=Demo", kPassword)
                                 .AddContainer("OU=Sales.O=Demo")
                                 .AddUser("CN=Robin.OU=Sales.O=Demo", kPassword);
+    tree.AddObject("C=NO", "Country").AddObject("O=Partner.C=NO", "Organization");
     AddOfficeFiles(AddFirstServer(tree, "FS1").InstallProduct().InstallQueue().RunEngine().RunTapeServer().LogIn());
 
     AddBinderyServer("FS2")
@@ -47,11 +48,13 @@ void AddNetwork()
         .InstallQueue()
         .RunEngine(site::Engine::Paused)
         .RunTapeServer()
+        .Advertise("JMS@FS2", nw::ObjectType::JukeboxServer)
         .LogIn();
     AddBinderyServer("FS3").InstallProduct().InstallQueue().RunEngine().RunTapeServer();
 
     AddFirstServer(site::AddTree("BRANCH", "O=Branch"), "FS4");
     AddOfficeFiles(AddBinderyServer("FILES"));
+    AddBinderyServer("OPTICAL").Advertise("JMS@OPTICAL", nw::ObjectType::JukeboxServer);
     AddBinderyServer("REMOTE").SetReachable(false);
 }
 

@@ -1,6 +1,7 @@
 #include "unitdesk/shell/main_frame.h"
 
 #include "platform/ui/application.h"
+#include "unitdesk/shell/servers/server_dialog.h"
 #include "unitdesk/shell/support/help.h"
 #include "unitdesk/shell/support/res_library.h"
 
@@ -25,6 +26,7 @@ CMainFrame::CMainFrame(QObject* application) : ui::MdiFrame(application)
     StatusBar().AddIndicator(Qt::Key_ScrollLock, LoadResString(Text::ScrollIndicator));
     StatusBar().SetPaneText(kMessagePane, LoadResString(Text::IdlePrompt));
 
+    ui::Bind(this, Command::Servers, {[] { RunDialog<CServerDlg>(); }});
     ui::Bind(this, Command::CueCards, {StartCueCards});
     ui::Bind(this, Command::HelpIndex, {ShowHelpIndex});
     ui::Bind(this, Command::HelpUsing, {[] { WinHelp(0, desktop::HelpCommand::HelpOnHelp); }});

@@ -7,7 +7,7 @@ namespace unitdesk {
 bool CUDDialog::CreateResDialog(ui::Id templateId, QWidget* parent)
 {
     ui::SetTemplateId(this, templateId);
-    setParent(parent ? parent : ui::MainWindow(), Qt::Widget);
+    setParent(parent ? parent : ui::MainWindow(), windowFlags());
     return ShowModeless();
 }
 

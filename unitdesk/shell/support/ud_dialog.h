@@ -14,7 +14,7 @@ public:
     using ui::Dialog::Dialog;
 
     ui::Outcome RunResDialog() { return DoModal(); }
-    /// Shows the dialog modelessly, as a page inside `parent`; null is the main window.
+    /// Shows the dialog modelessly, owned by `parent`; null is the main window.
     bool CreateResDialog(ui::Id templateId, QWidget* parent);
 
 protected:
