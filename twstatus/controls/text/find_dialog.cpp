@@ -9,10 +9,10 @@ FindDialog::FindDialog(QWidget* owner, const FindOptions& options)
 {
     using namespace ui;
     SetLayout(this, Column{
-        Form{"Fi&nd what:", text_},
-        Row{matchCase_, Stretch{}, Group{"Direction", Row{up_, down_}}},
-        Buttons{findNext_, CancelButton()},
-    });
+                        Form{"Fi&nd what:", text_},
+                        Row{matchCase_, Stretch{}, Group{"Direction", Row{up_, down_}}},
+                        Buttons{findNext_, CancelButton()},
+                    });
     text_->SetBytes(options.text);
     matchCase_->setChecked(options.matchCase);
     (options.down ? down_ : up_)->setChecked(true);

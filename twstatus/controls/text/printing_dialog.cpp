@@ -46,12 +46,11 @@ CTextPrintingDlg::CTextPrintingDlg(QWidget* owner, const QString& document, cons
     using namespace ui;
     const QString port = base::FormatText(Wording(twres::Text::PrintingOnPort), options.port);
     SetLayout(this, Column{
-        Form{"Printing:", Control<QLabel>(DocumentItem, document),
-             "Printer:", Control<QLabel>(DeviceItem, options.device),
-             "", Control<QLabel>(PortItem, port),
-             "Now at:", page_},
-        Buttons{CancelButton()},
-    });
+                        Form{"Printing:", Control<QLabel>(DocumentItem, document),
+                             "Printer:", Control<QLabel>(DeviceItem, options.device), "",
+                             Control<QLabel>(PortItem, port), "Now at:", page_},
+                        Buttons{CancelButton()},
+                    });
     setMinimumWidth(kLeastWidth);
     setWindowModality(Qt::ApplicationModal);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::hide);

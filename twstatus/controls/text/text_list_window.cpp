@@ -189,7 +189,8 @@ bool CTextListWnd::OfferToOwner(const QKeyEvent* event)
         return true;
     if (event->text().isEmpty())
         return false;
-    const auto chosen = ui::Send(Page().Owner(), WM_CHARTOITEM{.character = event->text()[0], .caretIndex = caretIndex});
+    const auto chosen =
+        ui::Send(Page().Owner(), WM_CHARTOITEM{.character = event->text()[0], .caretIndex = caretIndex});
     if (!chosen || Page().AddressAt(*chosen) == kNoKey)
         return false;
     box_.Select(Page().AddressAt(*chosen));

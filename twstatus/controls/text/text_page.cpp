@@ -77,7 +77,8 @@ bool TextPage::LoadFirst()
     if (!first)
         return false;
     StartAt(*first, TopFor(*first, 0));
-    while (!IsFull() && Append()) {}
+    while (!IsFull() && Append()) {
+    }
     if (!IsFull())
         recentKey_ = 0;
     return true;
@@ -89,7 +90,8 @@ bool TextPage::LoadLast()
     if (!last)
         return false;
     StartAt(*last, TopFor(*last, count_));
-    while (!IsFull() && Prepend()) {}
+    while (!IsFull() && Prepend()) {
+    }
     largestKey_ = recentKey_ = last->key;
     return true;
 }
@@ -172,8 +174,10 @@ void TextPage::StartAt(const TextListRequest& line, std::int64_t top)
 
 void TextPage::FillAround()
 {
-    while (!IsFull() && Append()) {}
-    while (!IsFull() && Prepend()) {}
+    while (!IsFull() && Append()) {
+    }
+    while (!IsFull() && Prepend()) {
+    }
 }
 
 TextPage::Line TextPage::Admit(const TextListRequest& answer)

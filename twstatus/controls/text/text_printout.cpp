@@ -1,8 +1,8 @@
 #include "twstatus/controls/text/text_printout.h"
 
 #include "platform/base/format.h"
-#include "twres/ids.h"
 #include "platform/ui/resources.h"
+#include "twres/ids.h"
 
 namespace twstatus {
 namespace {
@@ -22,8 +22,12 @@ QString ShortenTitle(const QString& title)
 }
 
 TextPrintout::TextPrintout(const PrintedText& text, PrintJob& job)
-    : text_(text), options_(job.options), sink_(*job.sink), metrics_(sink_.SelectFont(text.font)),
-      limit_(std::numeric_limits<std::int64_t>::max()), pageStarts_{0}
+    : text_(text),
+      options_(job.options),
+      sink_(*job.sink),
+      metrics_(sink_.SelectFont(text.font)),
+      limit_(std::numeric_limits<std::int64_t>::max()),
+      pageStarts_{0}
 {
     if (options_.selectionOnly && !text.selection.IsEmpty()) {
         const TextFile::Approach approach = text.file->ReadUpTo(text.selection.low);

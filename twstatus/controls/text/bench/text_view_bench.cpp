@@ -31,7 +31,8 @@ public:
         QDir(site_.path()).mkpath("workstation/C");
         std::ofstream out(HostPath().toStdString());
         for (std::int64_t number = 0; size > 0; ++number) {
-            const std::string line = "Backed up FS1/SYS:USERS\\MAIL\\" + std::to_string(number) + ".DAT to medium WEEK1\r\n";
+            const std::string line =
+                "Backed up FS1/SYS:USERS\\MAIL\\" + std::to_string(number) + ".DAT to medium WEEK1\r\n";
             out << line;
             size -= std::ssize(line);
         }

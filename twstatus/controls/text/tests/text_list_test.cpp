@@ -54,7 +54,7 @@ protected:
         list->resize(200, kPageLines * kHeight + 7);
         list->show();
         user.Show(&owner);
-        ui::Send(list, TLM_INIT{});
+        user.Do([this] { ui::Send(list, TLM_INIT{}); });
         events.clear();
     }
 
@@ -86,9 +86,9 @@ TEST_F(TextList, KeysMoveTheCaretAndScrollNoMoreThanNeeded)
         Qt::Key key;
         int top;
         int caret;
-    } steps[] = {{Qt::Key_Down, 0, 0},       {Qt::Key_Up, 0, 0},     {Qt::Key_PageDown, 0, 4}, {Qt::Key_Down, 1, 5},
-                 {Qt::Key_PageDown, 5, 9},   {Qt::Key_Up, 5, 8},     {Qt::Key_PageUp, 4, 4},   {Qt::Key_Up, 3, 3},
-                 {Qt::Key_PageUp, 0, 0},     {Qt::Key_End, 95, 99},  {Qt::Key_Down, 95, 99},   {Qt::Key_Up, 95, 98},
+    } steps[] = {{Qt::Key_Down, 0, 0},       {Qt::Key_Up, 0, 0},    {Qt::Key_PageDown, 0, 4}, {Qt::Key_Down, 1, 5},
+                 {Qt::Key_PageDown, 5, 9},   {Qt::Key_Up, 5, 8},    {Qt::Key_PageUp, 4, 4},   {Qt::Key_Up, 3, 3},
+                 {Qt::Key_PageUp, 0, 0},     {Qt::Key_End, 95, 99}, {Qt::Key_Down, 95, 99},   {Qt::Key_Up, 95, 98},
                  {Qt::Key_PageDown, 95, 99}, {Qt::Key_Home, 0, 0}};
     for (const bool counted : {false, true}) {
         Make(100, 0, counted);
