@@ -1,6 +1,8 @@
 #include "platform/base/format.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace base {
 namespace {
@@ -16,6 +18,8 @@ struct Conversion {
     int width = 0;
     int precision = -1;
     char16_t letter = 0;
+
+    bool TakesArgument() const { return QStringView(u"diuxXcs").contains(letter); }
 };
 
 bool Take(QStringView& rest, char16_t character)
@@ -107,7 +111,7 @@ QString FormatArguments(QStringView pattern, std::span<const FormatArgument> arg
         const Conversion conversion = TakeConversion(pattern);
         if (conversion.letter == u'%') {
             result += u'%';
-        } else if (!QStringView(u"diuxXcs").contains(conversion.letter)) {
+        } else if (!conversion.TakesArgument()) {
             result += start.chopped(pattern.size());
         } else if (!arguments.empty()) {
             result += std::visit([&](const auto& value) { return Convert(conversion, value); }, arguments[0].value);
@@ -115,6 +119,28 @@ QString FormatArguments(QStringView pattern, std::span<const FormatArgument> arg
         }
     }
     return result += pattern;
+}
+
+std::string FormatVariadic(std::string_view pattern, std::va_list arguments)
+{
+    const QString text = ToQString(pattern);
+    std::vector<FormatArgument> typed;
+    for (QStringView rest = text; rest.contains(u'%');) {
+        rest = rest.sliced(rest.indexOf(u'%') + 1);
+        const Conversion conversion = TakeConversion(rest);
+        if (conversion.letter == u's') {
+            // With a precision the text need not be terminated.
+            const char* bytes = va_arg(arguments, const char*);
+            if (bytes && conversion.precision >= 0)
+                typed.emplace_back(std::string_view(bytes, ::strnlen(bytes, conversion.precision)));
+            else
+                typed.emplace_back(bytes);
+        } else if (conversion.TakesArgument()) {
+            typed.emplace_back(conversion.isLong ? static_cast<std::int32_t>(va_arg(arguments, long))
+                                                 : va_arg(arguments, int));
+        }
+    }
+    return ToBytes(FormatArguments(text, typed));
 }
 
 QString GroupThousands(std::uint64_t value)

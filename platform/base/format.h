@@ -14,6 +14,7 @@
 #include "platform/base/text.h"
 
 #include <concepts>
+#include <cstdarg>
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
@@ -51,6 +52,9 @@ std::string Format(std::string_view pattern, const Arguments&... arguments)
 {
     return ToBytes(FormatText(ToQString(pattern), arguments...));
 }
+
+/// For exports that take a C argument list, whose types only the pattern tells.
+std::string FormatVariadic(std::string_view pattern, std::va_list arguments);
 
 /// "1,234,567": the separator is always the comma.
 QString GroupThousands(std::uint64_t value);
