@@ -61,8 +61,10 @@ TEST_F(Configuration, PathsBecomeUnc)
 
 TEST_F(Configuration, ValuesComeFromTheServersHome)
 {
-    site::AddServer("A").InstallProduct("SYS:TARNWELL").LogIn().AddFile(
-        "SYS:TARNWELL\\TWCONFIG.INI", "[JobStatus]\r\nDeletePeriod=30 days\r\nSigned=-5\r\nEmpty=\r\n");
+    site::AddServer("A")
+        .InstallProduct("SYS:TARNWELL")
+        .LogIn()
+        .AddFile("SYS:TARNWELL\\TWCONFIG.INI", "[JobStatus]\r\nDeletePeriod=30 days\r\nSigned=-5\r\nEmpty=\r\n");
     EXPECT_EQ(TWGETCONFIGVALUE("A", "JobStatus", "DeletePeriod", 7), 30);
     EXPECT_EQ(TWGETCONFIGVALUE("A", "JobStatus", "Signed", 7), 0);
     EXPECT_EQ(TWGETCONFIGVALUE("A", "JobStatus", "Empty", 7), 7);
@@ -84,7 +86,7 @@ TEST_F(Configuration, SwitchWords)
 {
     constexpr int kDefault = 'x';
     const std::tuple<std::string, int, std::string> cases[] = {
-        {"K=yes", 1, "yes"}, {"K=Enabled", 1, "Enabled"}, {"K=n", 0, "n"},
+        {"K=yes", 1, "yes"}, {"K=Enabled", 1, "Enabled"},  {"K=n", 0, "n"},
         {"K=", 0, ""},       {"K=perhaps", kDefault, "x"}, {"", kDefault, "x"},
     };
     for (const auto& [line, value, text] : cases) {

@@ -115,7 +115,8 @@ TEST_F(Queues, ANewQueueIsLookedForAgainAfterAWait)
     EXPECT_EQ(id, TWGetDefaultQueue("SRV")->id);
     EXPECT_EQ(base::Ticks() - start, 20500ms);
 
-    EXPECT_EQ(GetObjectIDAfterDelay(*TWNWDSInit(ContextKind::Root), srv.Connection(), "NONE").Error(), nw::kNoSuchEntry);
+    EXPECT_EQ(GetObjectIDAfterDelay(*TWNWDSInit(ContextKind::Root), srv.Connection(), "NONE").Error(),
+              nw::kNoSuchEntry);
     EXPECT_EQ(base::Ticks() - start, 60500ms);
 }
 
