@@ -120,6 +120,13 @@ Code LogoutFromFileServer(Connection connection)
     });
 }
 
+Result<std::int64_t> GetLoginGeneration()
+{
+    return Query("GetLoginGeneration", [](Database& database) {
+        return Require(database.Value<std::int64_t>("SELECT login_changes FROM workstation"), kClientFailure);
+    });
+}
+
 Result<std::string> GetFileServerName(Connection connection)
 {
     return Query("GetFileServerName",

@@ -81,6 +81,8 @@ Code DetachFromFileServer(Connection connection);
 /// A bindery login, also for the directory users in a server's own container. A failure leaves nobody logged in.
 Code LoginToFileServer(Connection connection, std::string_view user, std::string_view password);
 Code LogoutFromFileServer(Connection connection);
+/// Grows with every login by any program of the site, so what is remembered of one is never taken for the next.
+Result<std::int64_t> GetLoginGeneration();
 
 Result<std::string> GetFileServerName(Connection connection);
 Result<ConnectionStatus> GetConnectionStatus(Connection connection);

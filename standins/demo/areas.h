@@ -14,4 +14,7 @@ void AddTapeHardware();
 /// What FS1 gets of it, for any server that has the product's home.
 void AddTapeLibrary(std::string_view server);
 
+/// On FS1 and FS2, a release 5 in SYS:OLDREL with a database and scripts, and a release 4 in SYS:TARNW4 without.
+void AddEarlierReleases();
+
 } // namespace demo

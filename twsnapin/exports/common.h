@@ -16,7 +16,9 @@
 
 /* Buffer sizes, with the NUL. */
 enum {
+    TW_TREE_NAME_SIZE = 32,
     TW_NAME_SIZE = 48,       /* a server, user or other bindery object */
     TW_INI_VALUE_SIZE = 128, /* a value of the product INI or the module INI */
-    TW_PATH_SIZE = 256
+    TW_PATH_SIZE = 256,
+    TW_FULL_NAME_SIZE = 514 /* an object of the directory */
 };

@@ -38,7 +38,7 @@ protected:
 TEST_F(Library, ACallerInCResolvesEveryExportAndWalksTheServers)
 {
     site::AddServer("A").InstallProduct().RunEngine().LogIn();
-    site::AddServer("B").InstallProduct().RunEngine();
+    site::AddServer("B").InstallProduct().HoldSemaphore(site::kEngineSemaphore, 2).LogIn();
     site::AddServer("C").LogIn();
     EXPECT_THAT(OutputOf(BesideTests("twsnapin_c_caller").c_str(), QStringList(library) + ExportedNames()),
                 testing::ElementsAre("A", "B"));

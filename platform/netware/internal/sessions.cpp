@@ -77,6 +77,7 @@ void SetUser(Database& database, Connection connection, ObjectId user, bool auth
 {
     database.Execute("UPDATE connections SET user = nullif(?, 0), authenticated = ? WHERE handle = ?", user,
                      authenticated, connection);
+    database.Execute("UPDATE workstation SET login_changes = login_changes + 1");
 }
 
 int ConnectionSlots(Database& database)

@@ -10,6 +10,7 @@ CREATE TABLE workstation(
     directory_client INTEGER NOT NULL DEFAULT 1,
     name_context TEXT NOT NULL DEFAULT '[Root]',
     preferred_tree TEXT,
+    login_changes INTEGER NOT NULL DEFAULT 0,
     directory_user INTEGER REFERENCES objects ON DELETE SET NULL);
 
 CREATE TABLE servers(

@@ -20,11 +20,10 @@ struct Examined {
     nw::ConnectionStatus status;
 };
 
-/// Tells one login from the next. Other programs log in and out too, so this is all that shows of it.
+/// Tells one login from the next, whichever program of the workstation has made it.
 struct Login {
     nw::Connection connection = 0;
-    nw::ObjectId user = 0;
-    bool authenticated = false;
+    std::int64_t generation = 0;
 
     bool operator==(const Login&) const = default;
 };
@@ -83,17 +82,15 @@ nw::Result<ConnectionInfo> TWGetNWConnInfo(MaybeText server, AskUser askUser)
 {
     if (!server)
         return kMissingArgument;
-    std::optional<CachedLogin>& cached = *lastLogin;
     const auto found =
         Examine("TWGetNWConnInfo", *server, "TWGetNWConnInfo :NWGetConnectionID failed.Return %x ,Server %s\n");
-    if (!found || !found->status.Has(nw::kLoggedIn)) {
-        cached.reset();
-        if (!found)
-            return found.Error();
+    if (!found)
+        return found.Error();
+    if (!found->status.Has(nw::kLoggedIn))
         return ConnectionInfo{found->connection, found->type};
-    }
 
-    const Login login{found->connection, found->status.userId, found->status.Has(nw::kAuthenticated)};
+    std::optional<CachedLogin>& cached = *lastLogin;
+    const Login login{found->connection, nw::GetLoginGeneration().ValueOr(0)};
     if (!cached || cached->login != login)
         cached = Describe(*server, login, found->type);
     if (askUser == AskUser::No)

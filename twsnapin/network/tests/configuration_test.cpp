@@ -1,6 +1,5 @@
 #include "twsnapin/network/product/configuration.h"
 
-#include "platform/base/faults.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/paths.h"
 #include "twsnapin/network/product/date_formats.h"

@@ -82,6 +82,9 @@ TEST_F(Connections, TheCacheLastsAsLongAsTheLogin)
     srv.AddFile("SYS:TARNWELL\\TWCONFIG.INI", kEmulation);
     EXPECT_EQ(TWGetNWConnInfo("srv")->type, ConnectionType::Directory);
     EXPECT_EQ(TWGetNWConnInfo("srv")->user, "CN=Admin.O=Demo");
+    nw::DetachFromFileServer(srv.Connection());
+    srv.LogIn();
+    EXPECT_EQ(TWGetNWConnInfo("SRV")->type, ConnectionType::BinderyEmulation);
 
     srv.AddFile("SYS:TARNWELL\\TWCONFIG.INI", "").LogIn("Pat.Demo");
     std::string user;

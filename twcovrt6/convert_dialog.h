@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+namespace twcovrt6 {
+
+/// The base of the program's dialogs. A window's system menu is the window manager's, so the About item is in the
+/// dialog's context menu.
+class CConvertDialog : public ui::Dialog {
+public:
+    static constexpr int kAboutCommand = 107;
+
+protected:
+    CConvertDialog(ui::Id templateId, const QString& caption, QWidget* parent);
+
+    void ShowAbout();
+    void Inform(const QString& text);
+};
+
+} // namespace twcovrt6

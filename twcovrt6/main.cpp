@@ -1,0 +1,9 @@
+#include "twcovrt6/convert_app.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    return twcovrt6::CConvertApp().InitInstance() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
