@@ -106,7 +106,7 @@ TEST_F(ServerWindows, TheEnterThatClosesABoxLeavesTheTreeAlone)
     const int rows = Tree().RowCount();
     QTest::keyRelease(&Tree(), Qt::Key_Return);
     EXPECT_EQ(Tree().RowCount(), rows);
-    Window().Press(Qt::Key_Return);
+    QTest::keyClick(&Tree(), Qt::Key_Return);
     EXPECT_GT(Tree().RowCount(), rows);
 }
 
