@@ -48,8 +48,9 @@ bool DeviceGroup::GroupSharesAdapter(std::uint8_t adapter) const
 
 bool DeviceGroup::GroupSharesNumber(std::uint32_t model) const
 {
-    return std::ranges::all_of(
-        Devices(), [=](const CDeviceNode* device) { return !IsChanger(device) && device->Device().DeviceCode == model; });
+    return std::ranges::all_of(Devices(), [=](const CDeviceNode* device) {
+        return !IsChanger(device) && device->Device().DeviceCode == model;
+    });
 }
 
 std::optional<Text> DeviceGroup::ObjectionTo(const CDeviceNode& device) const

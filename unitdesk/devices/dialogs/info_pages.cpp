@@ -64,10 +64,15 @@ LabelledValues RecordingLines(const CMediaRecord& medium, const TapeRecord& tape
              tape.mediaType == 0 ? LoadResString(Text::MediumTypeDefault) : FormatMediumType(tape.mediaType)}};
 }
 
+QString FormatDay(records::RecordDate date)
+{
+    return date.IsSet() ? FormatDate(date.year, date.month, date.day) : QString();
+}
+
 QString FormatStamp(const records::Stamp& stamp)
 {
     const auto& [date, time] = stamp;
-    return (date.IsSet() ? FormatDate(date.year, date.month, date.day) : QString()) + u' ' +
+    return FormatDay(date) + u' ' +
            (time.Packed() != 0 ? FormatTime(time.hours, time.minutes, time.seconds) : QString());
 }
 
@@ -135,7 +140,7 @@ CMediaInfoPage::CMediaInfoPage(const CMediaRecord& medium, const TapeRecord& tap
 }
 
 CMediaDatesPage::CMediaDatesPage(const TapeRecord& tape)
-    : CInfoPage({.values = {{Text::ExpiresLabel, FormatStamp({.date = tape.expires}).trimmed()},
+    : CInfoPage({.values = {{Text::ExpiresLabel, FormatDay(tape.expires)},
                             {Text::FirstFormattedLabel, FormatStamp(tape.firstFormat)},
                             {Text::LastFormattedLabel, FormatStamp(tape.lastFormat)},
                             {Text::TimeInUseLabel, FormatDuration(tape.total.seconds)}},

@@ -29,7 +29,8 @@ using ui::Outcome;
 
 CMediaOperationDlg::CMediaOperationDlg(DialogTemplate dialog, const QString& caption, std::uint32_t helpContext,
                                        CDeviceNode* medium, unsigned drawOptions)
-    : COperationDlg(dialog, caption, helpContext, medium), medium_(medium),
+    : COperationDlg(dialog, caption, helpContext, medium),
+      medium_(medium),
       mediumList_(ui::Control<CDevicePickList>(kMediumList, drawOptions))
 {
 }
@@ -87,7 +88,8 @@ Outcome CMediaInDriveDlg::OnOK()
         return Refuse(Text::MediumGone);
     const CMediaRecord& medium = medium_->Media();
     if (!ejects_)
-        return SendUnlessBusy({drive}, TapeRequestCode::Retension, tape::DriveRequestBlock{medium.DriveNumber}.Encode());
+        return SendUnlessBusy({drive}, TapeRequestCode::Retension,
+                              tape::DriveRequestBlock{medium.DriveNumber}.Encode());
 
     const CDeviceNode* holder = FindHolderOfMedia(medium);
     if (!holder)

@@ -93,7 +93,8 @@ TEST_F(ChangerConfig, WritesWhatTheServerReportedIntoANewFile)
 
     EXPECT_EQ(File("QRX"), "none");
     EXPECT_THAT(File("CFG"), HasSubstr("NLM4=stacker group-STACK board-SCSI0 scsiid-6\r\n"));
-    EXPECT_THAT(File("CFG"), HasSubstr("GROUP=LIBRARY\r\nCHANGER=1\r\nSCSILIST=23\r\nBOARD=SCSI0\r\nCLEANTAPE=3 0\r\n"));
+    EXPECT_THAT(File("CFG"),
+                HasSubstr("GROUP=LIBRARY\r\nCHANGER=1\r\nSCSILIST=23\r\nBOARD=SCSI0\r\nCLEANTAPE=3 0\r\n"));
 }
 
 TEST_F(ChangerConfig, OnlyLikeDrivesShareAGroup)

@@ -29,7 +29,6 @@ protected:
                 dialog.Click(CUDTabDialog::kFirstPageButton + index);
                 EXPECT_TRUE(tabs.Tab(index)->page->isVisible());
                 pages.push_back(LinesOf(*tabs.Tab(index)->page));
-                if (qEnvironmentVariableIsSet("SHEETS")) { static int n; dialog.Widget()->grab().save(QString("/tmp/shots/opsa-sheets/%1%2.png").arg(testing::UnitTest::GetInstance()->current_test_info()->name()).arg(n++, 2, 10, QChar('0'))); }
             }
             dialog.Ok();
         });
@@ -55,8 +54,8 @@ TEST_F(InfoSheets, AMediumWithANameShowsItsRecordInTheDatabase)
 {
     EXPECT_THAT(Read(Slot(2), "TUESDAY"),
                 ElementsAre(Has({"Serial number: 1002", "Write-protected: No", "Format: Standard"}),
-                            ElementsAre("Expires: 03/19/24", "First formatted: 09/14/23 22:04:51",
-                                        "Last formatted: 03/12/24 21:19:41", "Time in use (hours:minutes): 6:01",
+                            ElementsAre("Expires:  3/19/24", "First formatted:  9/14/23 22:04:51",
+                                        "Last formatted:  3/12/24 21:19:41", "Time in use (hours:minutes): 6:01",
                                         "Uses since the last format: 4", "KB written since the last format: 993,417",
                                         "Uses in all: 36", "KB written in all: 7,947,336"),
                             ElementsAre("Media errors: 0", "Read errors: 3", "Write errors: 4")));

@@ -2,6 +2,7 @@
 #include "unitdesk/devices/operation_dialogs.h"
 #include "unitdesk/shell/bars/server_bar.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -52,7 +53,8 @@ TEST_F(MediaDialogs, TheDriveIsLeftToTheServerOrIsTheOnlyOne)
 {
     StartOnDemoServer();
     Select(Slot(5));
-    user.Run(Command::Load, [](Dialog& dialog) { dialog.Ok(Confirm); }, Succeeded(Text::ResultLoad));
+    user.Run(
+        Command::Load, [](Dialog& dialog) { dialog.Ok(Confirm); }, Succeeded(Text::ResultLoad));
     EXPECT_EQ(tapeServer.LastRequest(), Request(16, "01 FF 04000000"));
 
     Select(Slot(2, 7));
@@ -155,8 +157,6 @@ TEST_F(MediaDialogs, ASimpleAdapterNeedsASecondOne)
         dialog.Ok(Box(Text::DeviceBusy));
     });
 }
-
-
 
 TEST_F(MediaDialogs, ASmallServerRefusesWhatItHasNoDevicesFor)
 {
