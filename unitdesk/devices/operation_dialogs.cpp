@@ -1,6 +1,8 @@
 #include "unitdesk/devices/operation_dialogs.h"
 
 #include "unitdesk/devices/dialogs/drive_dialogs.h"
+#include "unitdesk/devices/dialogs/media_mode_dialog.h"
+#include "unitdesk/devices/dialogs/slot_list_dialogs.h"
 
 namespace unitdesk {
 namespace {
@@ -23,9 +25,15 @@ void Open(CDeviceNode* node, [[maybe_unused]] DialogTemplate dialog)
 }
 
 constexpr Opener kOpeners[] = {
-    {DriveRetension, Open<CDriveMediumDlg>},
-    {DriveEject, Open<CDriveMediumDlg>},
-    {DriveClean, Open<CDriveSlotDlg>},
+    {ChangerFormat, Open<CNewMediaListDlg>},  {ChangerAssign, Open<CNewMediaListDlg>},
+    {ChangerErase, Open<CMediaModeListDlg>},  {ChangerImport, Open<CChangerFreeSlotDlg>},
+    {ChangerExport, Open<CChangerMediumDlg>}, {ChangerLoad, Open<CChangerMediumDlg>},
+    {ChangerUnload, Open<CChangerMediumDlg>}, {ChangerClean, Open<CChangerDriveSlotDlg>},
+    {ChangerMount, Open<CSlotRangeDlg>},      {ChangerDismount, Open<CSlotRangeDlg>},
+    {MediaFormat, Open<CNewMediaDlg>},        {MediaErase, Open<CMediaModeDlg>},
+    {MediaAssign, Open<CPoolNamedMediaDlg>},  {DriveFormat, Open<CNewMediaDlg>},
+    {DriveErase, Open<CMediaModeDlg>},        {DriveRetension, Open<CDriveMediumDlg>},
+    {DriveEject, Open<CDriveMediumDlg>},      {DriveClean, Open<CDriveSlotDlg>},
     {DriveCompression, Open<CDriveClassDlg>},
 };
 

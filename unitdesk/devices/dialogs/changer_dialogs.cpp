@@ -17,9 +17,15 @@ struct Heading {
 const Heading& HeadingOf(DialogTemplate dialog)
 {
     static const std::vector<Heading> headings = {
-        {ChangerImport, "Import Medium", 240}, {ChangerExport, "Export Medium", 230}, {ChangerLoad, "Load Medium", 250},
-        {ChangerUnload, "Unload Medium", 270}, {ChangerMount, "Mount Slots", 260},    {ChangerDismount, "Dismount Slots", 220},
-        {ChangerClean, "Clean Drive", 210},    {ChangerFormat, "Format Media", 280},  {ChangerAssign, "Assign Media to Pools", 360},
+        {ChangerImport, "Import Medium", 240},
+        {ChangerExport, "Export Medium", 230},
+        {ChangerLoad, "Load Medium", 250},
+        {ChangerUnload, "Unload Medium", 270},
+        {ChangerMount, "Mount Slots", 260},
+        {ChangerDismount, "Dismount Slots", 220},
+        {ChangerClean, "Clean Drive", 210},
+        {ChangerFormat, "Format Media", 280},
+        {ChangerAssign, "Assign Media to Pools", 360},
         {ChangerErase, "Erase Media", 290},
     };
     return headings.at(std::ranges::find(headings, dialog, &Heading::dialog) - headings.begin());
@@ -30,8 +36,10 @@ const Heading& HeadingOf(DialogTemplate dialog)
 using ui::Outcome;
 
 CChangerOperationDlg::CChangerOperationDlg(DialogTemplate dialog, CDeviceNode* changer)
-    : COperationDlg(dialog, HeadingOf(dialog).caption, HeadingOf(dialog).helpContext, changer), template_(dialog),
-      changer_(changer), number_(changer ? changer->Changer().DeviceNumber : kNoDevice)
+    : COperationDlg(dialog, HeadingOf(dialog).caption, HeadingOf(dialog).helpContext, changer),
+      template_(dialog),
+      changer_(changer),
+      number_(changer ? changer->Changer().DeviceNumber : kNoDevice)
 {
 }
 
@@ -48,7 +56,8 @@ Outcome CChangerOperationDlg::OnInitDialog()
     return InitFor(*changer_.Get());
 }
 
-Outcome CChangerOperationDlg::SendToChanger(TapeRequestCode code, base::ByteView block, std::optional<ReplyMessage> replyMessage)
+Outcome CChangerOperationDlg::SendToChanger(TapeRequestCode code, base::ByteView block,
+                                            std::optional<ReplyMessage> replyMessage)
 {
     return changer_ ? SendUnlessBusy({changer_.Get()}, code, block, replyMessage) : Outcome::Cancel;
 }
@@ -74,7 +83,8 @@ Outcome CChangerFreeSlotDlg::OnOK()
                          tape::SlotRequestBlock{number_, kNoDevice, slot_->Slot()}.Encode());
 }
 
-CChangerMediumDlg::CChangerMediumDlg(CDeviceNode* changer, DialogTemplate dialog) : CChangerOperationDlg(dialog, changer)
+CChangerMediumDlg::CChangerMediumDlg(CDeviceNode* changer, DialogTemplate dialog)
+    : CChangerOperationDlg(dialog, changer)
 {
     const char* label = dialog == ChangerExport ? "&Medium to move to the import/export port:"
                         : dialog == ChangerLoad ? "&Medium to load into a drive:"
@@ -114,7 +124,8 @@ Outcome CChangerMediumDlg::OnOK()
         return Refuse(Text::MediumGone);
     const CMediaRecord& record = medium->Media();
     if (template_ == ChangerUnload)
-        return SendToChanger(TapeRequestCode::Unload, tape::SlotRequestBlock{number_, record.DriveNumber, kNoSlot}.Encode());
+        return SendToChanger(TapeRequestCode::Unload,
+                             tape::SlotRequestBlock{number_, record.DriveNumber, kNoSlot}.Encode());
     return SendToChanger(template_ == ChangerLoad ? TapeRequestCode::Load : TapeRequestCode::Export,
                          tape::SlotRequestBlock{number_, *drive, record.Slot}.Encode());
 }
@@ -122,8 +133,9 @@ Outcome CChangerMediumDlg::OnOK()
 CSlotRangeDlg::CSlotRangeDlg(CDeviceNode* changer, DialogTemplate dialog) : CChangerOperationDlg(dialog, changer)
 {
     using namespace ui;
-    SetFields(Column{Note{dialog == ChangerMount ? "The tape server may use the media in these slots again."
-                                                 : "The tape server leaves the media in these slots alone until they are mounted again."},
+    SetFields(Column{Note{dialog == ChangerMount
+                              ? "The tape server may use the media in these slots again."
+                              : "The tape server leaves the media in these slots alone until they are mounted again."},
                      Form{"&First slot:", first_, "&Last slot:", last_}});
     for (IntegerField* field : {first_, last_}) {
         OnEdit(field, [field] {
@@ -192,7 +204,8 @@ Outcome CChangerDriveSlotDlg::OnOK()
     const CDeviceNode* medium = tapes_->GetCurrentNode();
     if (!medium)
         return Refuse(Text::MediumGone);
-    return SendToChanger(TapeRequestCode::CleanDrive, tape::SlotRequestBlock{number_, drive->Drive().DeviceNumber, medium->Media().Slot}.Encode());
+    return SendToChanger(TapeRequestCode::CleanDrive,
+                         tape::SlotRequestBlock{number_, drive->Drive().DeviceNumber, medium->Media().Slot}.Encode());
 }
 
 } // namespace unitdesk

@@ -22,7 +22,8 @@ protected:
     /// Fills the dialog's own controls, or refuses.
     virtual ui::Outcome InitFor(const CDeviceNode& changer) = 0;
     /// Refuses when the changer is busy.
-    ui::Outcome SendToChanger(TapeRequestCode code, base::ByteView block, std::optional<ReplyMessage> replyMessage = {});
+    ui::Outcome SendToChanger(TapeRequestCode code, base::ByteView block,
+                              std::optional<ReplyMessage> replyMessage = {});
 
     const DialogTemplate template_;
     NodeHandle changer_;

@@ -26,14 +26,22 @@ Text WhyNoMediumIsLeft(unsigned obstacles)
 {
     // By the set's bits.
     static constexpr Text kTexts[] = {
-        Text::ChangerIsEmpty,        Text::AllDismounted,
-        Text::AllCleaning,           Text::AllDismountedCleaning,
-        Text::AllMigrated,           Text::AllDismountedMigrated,
-        Text::AllCleaningMigrated,   Text::AllDismountedCleaningMigrated,
-        Text::AllProtected,          Text::AllDismountedProtected,
-        Text::AllCleaningProtected,  Text::AllDismountedCleaningProtected,
-        Text::AllMigratedProtected,  Text::AllDismountedMigratedProtected,
-        Text::AllCleaningMigratedProtected, Text::AllUnusable,
+        Text::ChangerIsEmpty,
+        Text::AllDismounted,
+        Text::AllCleaning,
+        Text::AllDismountedCleaning,
+        Text::AllMigrated,
+        Text::AllDismountedMigrated,
+        Text::AllCleaningMigrated,
+        Text::AllDismountedCleaningMigrated,
+        Text::AllProtected,
+        Text::AllDismountedProtected,
+        Text::AllCleaningProtected,
+        Text::AllDismountedCleaningProtected,
+        Text::AllMigratedProtected,
+        Text::AllDismountedMigratedProtected,
+        Text::AllCleaningMigratedProtected,
+        Text::AllUnusable,
     };
     return kTexts[obstacles % std::size(kTexts)];
 }

@@ -45,14 +45,16 @@ std::string GetMediaPoolName(const CMediaRecord& medium)
     const TapeRecord key{.name = base::ToBytes(FormatMediaName(medium)),
                          .sequence = static_cast<std::uint16_t>(medium.Sequence),
                          .mediaId = medium.MediaId};
-    const auto tape = medium.Document ? Open<TapeRecord>(*medium.Document).Find(TapeRecord::ByMedium, key) : std::nullopt;
+    const auto tape =
+        medium.Document ? Open<TapeRecord>(*medium.Document).Find(TapeRecord::ByMedium, key) : std::nullopt;
     const auto pool = tape ? Open<PoolRecord>(*medium.Document).FindById(tape->poolId) : std::nullopt;
     return pool ? pool->name : base::ToBytes(FormatNoPool());
 }
 
 std::string ProposeMediaSerial(const CTSDoc& document, const std::string& poolName)
 {
-    if (const auto pool = Open<PoolRecord>(document).Find(PoolRecord::ByName, {.name = poolName}); pool && HasSerialLeft(*pool))
+    if (const auto pool = Open<PoolRecord>(document).Find(PoolRecord::ByName, {.name = poolName});
+        pool && HasSerialLeft(*pool))
         return pool->nextSerial;
 
     auto tapes = Open<TapeRecord>(document);
@@ -60,7 +62,8 @@ std::string ProposeMediaSerial(const CTSDoc& document, const std::string& poolNa
         return {};
     // Counting on finds what waiting for the clock would.
     for (auto time = static_cast<std::uint32_t>(base::Now().toSecsSinceEpoch());; ++time) {
-        if (std::string serial = base::Format("W6%010lu", time); !tapes.Find(TapeRecord::BySerialNumber, {.serialNumber = serial}))
+        if (std::string serial = base::Format("W6%010lu", time);
+            !tapes.Find(TapeRecord::BySerialNumber, {.serialNumber = serial}))
             return serial;
     }
 }

@@ -4,7 +4,8 @@ namespace unitdesk {
 
 using tape::MediumMode;
 
-CMediaModeDlg::CMediaModeDlg(CDeviceNode* node, DialogTemplate dialog, bool sends) : CMediumWriteDlg(dialog, node, sends)
+CMediaModeDlg::CMediaModeDlg(CDeviceNode* node, DialogTemplate dialog, bool sends)
+    : CMediumWriteDlg(dialog, node, sends)
 {
     using namespace ui;
     SetFields(Column{Group{"Erase", Column{header_, headerAndSerial_, wholeTape_}},
@@ -13,7 +14,9 @@ CMediaModeDlg::CMediaModeDlg(CDeviceNode* node, DialogTemplate dialog, bool send
 
 MediumMode CMediaModeDlg::Mode() const
 {
-    return header_->isChecked() ? MediumMode::Header : headerAndSerial_->isChecked() ? MediumMode::HeaderAndSerial : MediumMode::WholeTape;
+    return header_->isChecked()            ? MediumMode::Header
+           : headerAndSerial_->isChecked() ? MediumMode::HeaderAndSerial
+                                           : MediumMode::WholeTape;
 }
 
 ui::Outcome CMediaModeDlg::InitFor(const CMediaRecord&)
@@ -26,7 +29,8 @@ ui::Outcome CMediaModeDlg::OnOK()
 {
     return Finish([this](const Destination& to) {
         if (!to.IsInChanger())
-            return Send(TapeRequestCode::Erase, tape::DriveValueRequestBlock{to.drive, static_cast<std::uint32_t>(Mode())}.Encode());
+            return Send(TapeRequestCode::Erase,
+                        tape::DriveValueRequestBlock{to.drive, static_cast<std::uint32_t>(Mode())}.Encode());
         const tape::SlotListRequestBlock<tape::SlotModeEntry> block{to.changer, to.drive, {{to.slot, Mode()}}};
         return Send(TapeRequestCode::EraseSlots, block.Encode());
     });

@@ -46,15 +46,41 @@ const CMediumWriteDlg::Variant& CMediumWriteDlg::VariantOf(DialogTemplate dialog
          Text::FormatDriveMigrated, Text::FormatDriveProtected},
         {DriveErase, "Erase Medium", 369, kMediumInDriveList, Text::EraseDriveDismounted, Text::EraseDriveCleaning,
          Text::EraseDriveMigrated, Text::EraseDriveProtected},
-        {MediaFormat, "Format Medium", 368, 1006, Text::FormatDismounted, Text::FormatCleaning, Text::FormatMigrated, {}, Text::FormatNoHolder},
-        {MediaErase, "Erase Medium", 369, 1014, Text::EraseDismounted, Text::EraseCleaning, Text::EraseMigrated, {}, Text::EraseNoHolder},
-        {MediaAssign, "Assign Medium to Pool", 350, 1006, Text::AssignDismounted, Text::AssignCleaning, Text::AssignMigrated, {}, Text::AssignNoHolder},
+        {MediaFormat,
+         "Format Medium",
+         368,
+         1006,
+         Text::FormatDismounted,
+         Text::FormatCleaning,
+         Text::FormatMigrated,
+         {},
+         Text::FormatNoHolder},
+        {MediaErase,
+         "Erase Medium",
+         369,
+         1014,
+         Text::EraseDismounted,
+         Text::EraseCleaning,
+         Text::EraseMigrated,
+         {},
+         Text::EraseNoHolder},
+        {MediaAssign,
+         "Assign Medium to Pool",
+         350,
+         1006,
+         Text::AssignDismounted,
+         Text::AssignCleaning,
+         Text::AssignMigrated,
+         {},
+         Text::AssignNoHolder},
     };
     return variants.at(std::ranges::find(variants, dialog, &Variant::dialog) - variants.begin());
 }
 
 CMediumWriteDlg::CMediumWriteDlg(DialogTemplate dialog, CDeviceNode* node, bool sends)
-    : COperationDlg(dialog, VariantOf(dialog).caption, VariantOf(dialog).helpContext, node), variant_(VariantOf(dialog)), sends_(sends)
+    : COperationDlg(dialog, VariantOf(dialog).caption, VariantOf(dialog).helpContext, node),
+      variant_(VariantOf(dialog)),
+      sends_(sends)
 {
     (variant_.IsDriveForm() ? drive_ : medium_) = node;
 }
@@ -89,7 +115,8 @@ ui::Outcome CMediumWriteDlg::Finish(const Sender& send)
 {
     if (!sends_)
         return medium_ ? ui::Outcome::Ok : Refuse(Text::MediumGone);
-    return variant_.IsDriveForm() ? SendToDrive(drive_, medium_, send) : SendToMedium(medium_, *variant_.holderMissing, send);
+    return variant_.IsDriveForm() ? SendToDrive(drive_, medium_, send)
+                                  : SendToMedium(medium_, *variant_.holderMissing, send);
 }
 
 } // namespace unitdesk

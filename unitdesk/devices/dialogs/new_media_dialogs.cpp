@@ -69,7 +69,8 @@ void CPoolSerialDlg::OnPoolChanged()
     if (!serialTyped_)
         serial = ProposeMediaSerial(*Document(), Pool());
     if (batch_)
-        serial = NextFreeSerial(serial, [this](const std::string& candidate) { return batch_->IsSerialFree(candidate); });
+        serial =
+            NextFreeSerial(serial, [this](const std::string& candidate) { return batch_->IsSerialFree(candidate); });
     serial_->SetBytes(serial);
 }
 
@@ -98,13 +99,15 @@ Outcome CPoolSerialDlg::Accept(tape::NewMedium medium)
             return entered_.flags & tape::kAssignMedium ? std::optional(ofAssigning) : std::nullopt;
         };
         if (!to.IsInChanger())
-            return Send(TapeRequestCode::Format, tape::NewMediumRequestBlock{to.drive, entered_}.Encode(), reply(ReplyMessage::Assign));
+            return Send(TapeRequestCode::Format, tape::NewMediumRequestBlock{to.drive, entered_}.Encode(),
+                        reply(ReplyMessage::Assign));
         const tape::SlotListRequestBlock<tape::TapeMediaEntry> block{to.changer, to.drive, {{to.slot, entered_}}};
         return Send(TapeRequestCode::FormatSlots, block.Encode(), reply(ReplyMessage::AssignSlots));
     });
 }
 
-CNewMediaDlg::CNewMediaDlg(CDeviceNode* node, DialogTemplate dialog, std::uint32_t defaultExpiry, const MediaBatch* batch)
+CNewMediaDlg::CNewMediaDlg(CDeviceNode* node, DialogTemplate dialog, std::uint32_t defaultExpiry,
+                           const MediaBatch* batch)
     : CPoolSerialDlg(dialog, node, batch), defaultExpiry_(defaultExpiry)
 {
     using namespace ui;
@@ -153,8 +156,9 @@ CPoolNamedMediaDlg::CPoolNamedMediaDlg(CDeviceNode* medium, const MediaBatch* ba
     : CPoolSerialDlg(DialogTemplate::MediaAssign, medium, batch)
 {
     using namespace ui;
-    SetFields(Column{Form{"&Pool:", pool_, "&Serial number:", serial_},
-                     Note{"A blank medium is named after its pool and serial number. Any other keeps its name and data."}});
+    SetFields(
+        Column{Form{"&Pool:", pool_, "&Serial number:", serial_},
+               Note{"A blank medium is named after its pool and serial number. Any other keeps its name and data."}});
 }
 
 Outcome CPoolNamedMediaDlg::InitFor(const CMediaRecord& medium)

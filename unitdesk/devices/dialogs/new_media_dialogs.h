@@ -57,7 +57,8 @@ private:
 class CNewMediaDlg : public CPoolSerialDlg {
 public:
     /// `dialog` is `DriveFormat` or `MediaFormat`. The default expiry serves a medium that has none stored.
-    CNewMediaDlg(CDeviceNode* node, DialogTemplate dialog, std::uint32_t defaultExpiry = kUnset, const MediaBatch* batch = nullptr);
+    CNewMediaDlg(CDeviceNode* node, DialogTemplate dialog, std::uint32_t defaultExpiry = kUnset,
+                 const MediaBatch* batch = nullptr);
 
 private:
     ui::Outcome InitFor(const CMediaRecord& medium) override;

@@ -138,14 +138,16 @@ Outcome CSlotListDlg::OnOK()
 }
 
 CNewMediaListDlg::CNewMediaListDlg(CDeviceNode* changer, DialogTemplate dialog)
-    : CSlotListDlg(dialog, changer, PickMode::Single, kChosenMedia, dialog == ChangerFormat ? kFormatLines : kAssignLines,
+    : CSlotListDlg(dialog, changer, PickMode::Single, kChosenMedia,
+                   dialog == ChangerFormat ? kFormatLines : kAssignLines,
                    dialog == ChangerFormat ? Text::ExplainFormatList : Text::ExplainAssignList)
 {
 }
 
 bool CNewMediaListDlg::IsSerialFree(const std::string& serial) const
 {
-    return std::ranges::none_of(ChosenMedia(), [&](const CMediaRecord* medium) { return medium && medium->NewSerial == serial; });
+    return std::ranges::none_of(ChosenMedia(),
+                                [&](const CMediaRecord* medium) { return medium && medium->NewSerial == serial; });
 }
 
 bool CNewMediaListDlg::Ask(const std::vector<NodeHandle>& media)
@@ -173,13 +175,15 @@ Outcome CNewMediaListDlg::SendList(std::uint8_t drive, const std::vector<const C
 {
     tape::SlotListRequestBlock<tape::TapeMediaEntry> block{number_, drive};
     for (const CMediaRecord* medium : media)
-        block.entries.push_back({medium->Slot, {medium->NewName, medium->NewSerial, medium->NewPool, medium->NewExpiry, medium->NewFlags}});
+        block.entries.push_back(
+            {medium->Slot, {medium->NewName, medium->NewSerial, medium->NewPool, medium->NewExpiry, medium->NewFlags}});
     return SendToChanger(TapeRequestCode::FormatSlots, block.Encode(),
                          template_ == ChangerAssign ? std::optional(ReplyMessage::AssignSlots) : std::nullopt);
 }
 
 CMediaModeListDlg::CMediaModeListDlg(CDeviceNode* changer)
-    : CSlotListDlg(ChangerErase, changer, PickMode::Multiple, kChosenModes, kListSlot | kListMode, Text::ExplainEraseList)
+    : CSlotListDlg(ChangerErase, changer, PickMode::Multiple, kChosenModes, kListSlot | kListMode,
+                   Text::ExplainEraseList)
 {
 }
 

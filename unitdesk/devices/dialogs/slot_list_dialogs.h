@@ -11,10 +11,18 @@ namespace unitdesk {
 /// its record's pending fields.
 class CSlotListDlg : public CChangerOperationDlg {
 public:
-    enum Control { kAvailable = 1006, kChosenMedia = 1009, kAdd = 1017, kRemove = 1019, kChosenModes = 1026, kExplain = 1083 };
+    enum Control {
+        kAvailable = 1006,
+        kChosenMedia = 1009,
+        kAdd = 1017,
+        kRemove = 1019,
+        kChosenModes = 1026,
+        kExplain = 1083
+    };
 
 protected:
-    CSlotListDlg(DialogTemplate dialog, CDeviceNode* changer, PickMode available, Control chosenId, unsigned chosenOptions, Text explanation);
+    CSlotListDlg(DialogTemplate dialog, CDeviceNode* changer, PickMode available, Control chosenId,
+                 unsigned chosenOptions, Text explanation);
 
     /// Asks what is to happen to the media, and stores that in those that are still there. False when cancelled.
     virtual bool Ask(const std::vector<NodeHandle>& media) = 0;

@@ -17,7 +17,10 @@ using enum CPoolSerialDlg::Control;
 class NewMedia : public ServerWindowTest {
 protected:
     static base::HostPath Database() { return site::Server("FS1").Locate("SYS:TARNWELL\\DATABASE"); }
-    tape::NewMedium SentToDrive() const { return tape::NewMediumRequestBlock::Decode(tapeServer.LastRequest().block).value().medium; }
+    tape::NewMedium SentToDrive() const
+    {
+        return tape::NewMediumRequestBlock::Decode(tapeServer.LastRequest().block).value().medium;
+    }
 };
 
 TEST_F(NewMedia, FormatsABlankMediumWithThePoolsProposal)
@@ -32,7 +35,8 @@ TEST_F(NewMedia, FormatsABlankMediumWithThePoolsProposal)
         dialog.Ok();
     };
     user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
-    EXPECT_EQ(tapeServer.LastRequest(), Request(4, tape::NewMediumRequestBlock{4, {"WEEK1", "1007", "DAILY", 1741996800, 0x13}}.Encode()));
+    EXPECT_EQ(tapeServer.LastRequest(),
+              Request(4, tape::NewMediumRequestBlock{4, {"WEEK1", "1007", "DAILY", 1741996800, 0x13}}.Encode()));
     EXPECT_EQ(tapeServer.LastRequest().block.size(), 79u);
 
     StartOnDemoServer();
@@ -91,8 +95,16 @@ TEST_F(NewMedia, AssignsAndErasesTheMediumOfADrive)
     EXPECT_EQ(std::tuple(SentToDrive().name, SentToDrive().flags), std::tuple("WEEKLY_2005", 0x19u));
 
     Select(Drive(4));
-    for (const auto& [button, block] : {std::pair(CMediaModeDlg::kHeader, "04 00000000"), {CMediaModeDlg::kHeaderAndSerial, "04 02000000"}, {CMediaModeDlg::kWholeTape, "04 01000000"}}) {
-        user.Run(Command::Erase, [&](Dialog& dialog) { dialog.Click(button); dialog.Ok(); }, Succeeded(Text::ResultErase));
+    for (const auto& [button, block] : {std::pair(CMediaModeDlg::kHeader, "04 00000000"),
+                                        {CMediaModeDlg::kHeaderAndSerial, "04 02000000"},
+                                        {CMediaModeDlg::kWholeTape, "04 01000000"}}) {
+        user.Run(
+            Command::Erase,
+            [&](Dialog& dialog) {
+                dialog.Click(button);
+                dialog.Ok();
+            },
+            Succeeded(Text::ResultErase));
         EXPECT_EQ(tapeServer.LastRequest(), Request(5, block));
     }
 }
@@ -117,9 +129,11 @@ TEST_F(NewMedia, RefusesAMediumThatCannotBeWrittenOrHasGone)
 
 TEST_F(NewMedia, ProposesASerialOnlyInsideThePoolsRange)
 {
-    ASSERT_TRUE(records::Store<records::PoolRecord>(Database(), {{.name = "PADDED", .serialBase = "100", .nextSerial = "200", .serialRange = "00000100"},
-                                                                 {.name = "LETTER", .serialBase = "1", .nextSerial = "A", .serialRange = "99"}}));
-    ASSERT_TRUE(records::Store<records::TapeRecord>(Database(), {{.serialNumber = "W61710496800"}, {.serialNumber = "5", .erased = {2024, 1, 1}}}));
+    ASSERT_TRUE(records::Store<records::PoolRecord>(
+        Database(), {{.name = "PADDED", .serialBase = "100", .nextSerial = "200", .serialRange = "00000100"},
+                     {.name = "LETTER", .serialBase = "1", .nextSerial = "A", .serialRange = "99"}}));
+    ASSERT_TRUE(records::Store<records::TapeRecord>(
+        Database(), {{.serialNumber = "W61710496800"}, {.serialNumber = "5", .erased = {2024, 1, 1}}}));
     StartOnDemoServer();
     for (const char* pool : {"PADDED", "LETTER", "ARCHIVE", "<NO POOL>", "UNKNOWN"})
         EXPECT_EQ(ProposeMediaSerial(Document(), pool), "W61710496801") << pool;
@@ -134,7 +148,9 @@ TEST_F(NewMedia, ProposesASerialOnlyInsideThePoolsRange)
 
 TEST(Labelling, RaisesSerialsAndNamesMedia)
 {
-    const auto isFree = [](const std::string& serial) { return !std::set<std::string>{"099", "W69", "AB"}.contains(serial); };
+    const auto isFree = [](const std::string& serial) {
+        return !std::set<std::string>{"099", "W69", "AB"}.contains(serial);
+    };
     for (const auto& [serial, next] : {std::pair("099", "100"), {"W69", "W70"}, {"AB", "AB"}, {"7", "7"}})
         EXPECT_EQ(NextFreeSerial(serial, isFree), next);
     EXPECT_EQ(NameFromPool("TWELVE_CHARS", "123456789012"), "TWELVE_CHARS_3456789012");
