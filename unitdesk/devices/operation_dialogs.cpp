@@ -1,7 +1,11 @@
 #include "unitdesk/devices/operation_dialogs.h"
 
+#include "unitdesk/devices/dialogs/changer_config_dialog.h"
+#include "unitdesk/devices/dialogs/changer_slot_dialog.h"
 #include "unitdesk/devices/dialogs/drive_dialogs.h"
+#include "unitdesk/devices/dialogs/info_sheets.h"
 #include "unitdesk/devices/dialogs/media_mode_dialog.h"
+#include "unitdesk/devices/dialogs/media_pair_dialog.h"
 #include "unitdesk/devices/dialogs/slot_list_dialogs.h"
 
 namespace unitdesk {
@@ -25,16 +29,35 @@ void Open(CDeviceNode* node, [[maybe_unused]] DialogTemplate dialog)
 }
 
 constexpr Opener kOpeners[] = {
-    {ChangerFormat, Open<CNewMediaListDlg>},  {ChangerAssign, Open<CNewMediaListDlg>},
-    {ChangerErase, Open<CMediaModeListDlg>},  {ChangerImport, Open<CChangerFreeSlotDlg>},
-    {ChangerExport, Open<CChangerMediumDlg>}, {ChangerLoad, Open<CChangerMediumDlg>},
-    {ChangerUnload, Open<CChangerMediumDlg>}, {ChangerClean, Open<CChangerDriveSlotDlg>},
-    {ChangerMount, Open<CSlotRangeDlg>},      {ChangerDismount, Open<CSlotRangeDlg>},
-    {MediaFormat, Open<CNewMediaDlg>},        {MediaErase, Open<CMediaModeDlg>},
-    {MediaAssign, Open<CPoolNamedMediaDlg>},  {DriveFormat, Open<CNewMediaDlg>},
-    {DriveErase, Open<CMediaModeDlg>},        {DriveRetension, Open<CDriveMediumDlg>},
-    {DriveEject, Open<CDriveMediumDlg>},      {DriveClean, Open<CDriveSlotDlg>},
+    {ChangerFormat, Open<CNewMediaListDlg>},
+    {ChangerAssign, Open<CNewMediaListDlg>},
+    {ChangerErase, Open<CMediaModeListDlg>},
+    {ChangerImport, Open<CChangerFreeSlotDlg>},
+    {ChangerExport, Open<CChangerMediumDlg>},
+    {ChangerLoad, Open<CChangerMediumDlg>},
+    {ChangerUnload, Open<CChangerMediumDlg>},
+    {ChangerClean, Open<CChangerDriveSlotDlg>},
+    {ChangerMount, Open<CSlotRangeDlg>},
+    {ChangerDismount, Open<CSlotRangeDlg>},
+
+    {DriveFormat, Open<CNewMediaDlg>},
+    {DriveErase, Open<CMediaModeDlg>},
+    {DriveRetension, Open<CDriveMediumDlg>},
+    {DriveEject, Open<CDriveMediumDlg>},
+    {DriveClean, Open<CDriveSlotDlg>},
     {DriveCompression, Open<CDriveClassDlg>},
+
+    {MediaFormat, Open<CNewMediaDlg>},
+    {MediaErase, Open<CMediaModeDlg>},
+    {MediaAssign, Open<CPoolNamedMediaDlg>},
+    {MediaRetension, Open<CMediaInDriveDlg>},
+    {MediaEject, Open<CMediaInDriveDlg>},
+    {MediaExport, Open<CMediaInSlotDlg>},
+    {MediaLoad, Open<CMediaInSlotDlg>},
+    {MediaCopy, Open<CMediaPairDlg>},
+    {MediaCompare, Open<CMediaPairDlg>},
+
+    {InfoSheet, [](CDeviceNode* node, DialogTemplate) { RunInfoSheet(*node); }},
 };
 
 } // namespace
@@ -45,8 +68,14 @@ void OpenOperationDialog(DialogTemplate dialog, CDeviceNode* node)
         opener->open(node, dialog);
 }
 
-void OpenChangerSlotDialog(CTSDoc&) {}
+void OpenChangerSlotDialog(CTSDoc& document)
+{
+    RunDialog<CChangerSlotDlg>(document);
+}
 
-void OpenChangerConfiguration(CTSDoc&) {}
+void OpenChangerConfiguration(CTSDoc& document)
+{
+    RunDialog<CChangerConfigDlg>(document);
+}
 
 } // namespace unitdesk

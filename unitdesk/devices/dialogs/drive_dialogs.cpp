@@ -79,7 +79,7 @@ Outcome CDriveMediumDlg::OnOK()
     const CDeviceNode* medium = mediumList_->GetItemNode(0);
     if (ejects_)
         return SendToDrive(drive_, medium, [this](const Destination& from) { return SendEject(from, ui::Box::Ok); });
-    if (!drive_ || !medium)
+    if (!drive_ || !medium || FindMediaOfDrive(drive_->Drive()) != medium)
         return Refuse(Text::MediumGone);
     // The changer takes no part in retensioning, so it may be busy.
     return SendUnlessBusy({drive_.Get()}, TapeRequestCode::Retension,

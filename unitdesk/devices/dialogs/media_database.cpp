@@ -40,13 +40,17 @@ bool HasSerialLeft(const PoolRecord& pool)
 
 } // namespace
 
+std::optional<TapeRecord> FindTapeRecord(const CTSDoc& document, const CMediaRecord& medium)
+{
+    return Open<TapeRecord>(document).Find(TapeRecord::ByMedium,
+                                           {.name = base::ToBytes(FormatMediaName(medium)),
+                                            .sequence = static_cast<std::uint16_t>(medium.Sequence),
+                                            .mediaId = medium.MediaId});
+}
+
 std::string GetMediaPoolName(const CMediaRecord& medium)
 {
-    const TapeRecord key{.name = base::ToBytes(FormatMediaName(medium)),
-                         .sequence = static_cast<std::uint16_t>(medium.Sequence),
-                         .mediaId = medium.MediaId};
-    const auto tape =
-        medium.Document ? Open<TapeRecord>(*medium.Document).Find(TapeRecord::ByMedium, key) : std::nullopt;
+    const auto tape = medium.Document ? FindTapeRecord(*medium.Document, medium) : std::nullopt;
     const auto pool = tape ? Open<PoolRecord>(*medium.Document).FindById(tape->poolId) : std::nullopt;
     return pool ? pool->name : base::ToBytes(FormatNoPool());
 }

@@ -2,11 +2,14 @@
 
 // Look-ups in the tape server's media database. None shows a message: each has an answer for when it cannot read.
 
+#include "common/records/tape_record.h"
 #include "unitdesk/devices/document.h"
 
 class QComboBox;
 
 namespace unitdesk {
+
+std::optional<records::TapeRecord> FindTapeRecord(const CTSDoc& document, const CMediaRecord& medium);
 
 /// The no-pool name when the medium or its pool is unknown.
 std::string GetMediaPoolName(const CMediaRecord& medium);

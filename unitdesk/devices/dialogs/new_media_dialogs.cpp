@@ -3,27 +3,15 @@
 #include "platform/base/clock.h"
 #include "platform/base/dos_time.h"
 #include "platform/base/text.h"
+#include "unitdesk/devices/dialogs/character_filter.h"
 #include "unitdesk/devices/dialogs/labelling.h"
 #include "unitdesk/devices/dialogs/media_database.h"
 #include "unitdesk/devices/records/texts.h"
 
-#include <QApplication>
-
 namespace unitdesk {
 namespace {
 
-/// Drops what matches from the field, with a beep, and leaves the caret where it was.
-void DropCharacters(QLineEdit& field, const QRegularExpression& unwanted)
-{
-    QString text = field.text();
-    const qsizetype first = text.indexOf(unwanted);
-    if (first < 0)
-        return;
-    const qsizetype caret = text.first(field.cursorPosition()).remove(unwanted).size();
-    QApplication::beep();
-    field.setText(text.remove(unwanted));
-    field.setCursorPosition(static_cast<int>(caret));
-}
+constexpr QStringView kNotInNames = u" ,*.:\\`%\"";
 
 } // namespace
 
@@ -33,11 +21,8 @@ CPoolSerialDlg::CPoolSerialDlg(DialogTemplate dialog, CDeviceNode* node, const M
     : CMediumWriteDlg(dialog, node, batch == nullptr), batch_(batch)
 {
     ui::OnChoice(pool_, [this] { OnPoolChanged(); });
-    ui::OnEdit(serial_, [this] {
-        static const QRegularExpression noDigit("[^0-9]");
-        serialTyped_ = true;
-        DropCharacters(*serial_, noDigit);
-    });
+    ui::OnEdit(serial_, [this] { serialTyped_ = true; });
+    FilterCharacters(serial_, [](QChar character) { return character >= u'0' && character <= u'9'; });
 }
 
 std::string CPoolSerialDlg::Pool() const
@@ -114,10 +99,7 @@ CNewMediaDlg::CNewMediaDlg(CDeviceNode* node, DialogTemplate dialog, std::uint32
     SetFields(Column{Form{"&Name:", name_, "&Pool:", pool_, "&Serial number:", serial_, "&Expires:", expiry_},
                      Note{"Formatting destroys all data on the medium."}});
     name_->SetLimit(kLongestMediumName);
-    OnEdit(name_, [this] {
-        static const QRegularExpression forbidden(R"([ ,*.:\\`%"])");
-        DropCharacters(*name_, forbidden);
-    });
+    FilterCharacters(name_, [](QChar character) { return !kNotInNames.contains(character); });
 }
 
 Outcome CNewMediaDlg::InitFor(const CMediaRecord& medium)
