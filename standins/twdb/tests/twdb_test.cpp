@@ -1,0 +1,65 @@
+#include "standins/twdb/twdb.h"
+
+#include "common/records/database.h"
+#include "platform/base/faults.h"
+#include "standins/site/builder.h"
+#include "testing/core/site_test.h"
+
+namespace twdb {
+namespace {
+
+TEST(SerialNumbers, CompareAndAddByValue)
+{
+    EXPECT_EQ(TWCOMPARESERIAL("100", "99"), SerialOrder::Greater);
+    EXPECT_EQ(TWCOMPARESERIAL("0000000099", "100"), SerialOrder::Less);
+    EXPECT_EQ(TWCOMPARESERIAL("", "000"), SerialOrder::Equal);
+    EXPECT_EQ(TWCOMPARESERIAL("12A", "1"), SerialOrder::NotNumbers);
+
+    EXPECT_EQ(TWADDSERIAL("200001", "0000100000"), "300001");
+    EXPECT_EQ(TWADDSERIAL("", "0"), "0");
+    EXPECT_EQ(TWADDSERIAL(std::string(30, '9'), "1"), "1" + std::string(30, '0'));
+    EXPECT_EQ(TWADDSERIAL(std::string(31, '9'), "1"), std::nullopt);
+    EXPECT_EQ(TWADDSERIAL("1", "-1"), std::nullopt);
+}
+
+class Database : public twtest::SiteTest {
+protected:
+    Database()
+    {
+        EXPECT_TRUE(records::CreateDatabase(server.Locate("SYS:TARNWELL\\DATABASE")));
+        TWOPENSERVERDB("FS1/SYS:TARNWELL\\DATABASE");
+    }
+
+    static recapi::Handle Open(recapi::OpenMode mode) { return RECOPEN(TWGETDBDIRECTORY() + "TWOBJECT.DB", mode); }
+
+    site::Server server = site::AddServer("FS1").InstallProduct().LogIn();
+};
+
+TEST_F(Database, ANameIsAddedOnceAndOnlyWhenItIsKnownToBeMissing)
+{
+    EXPECT_EQ(TWDBGETOBJECTID(*Open(recapi::OpenMode::ReadOnly), "Pat"), 0);
+
+    const auto objects = Open(recapi::OpenMode::Update);
+    const records::ObjectId pat = TWDBGETOBJECTID(*objects, "Pat");
+    EXPECT_EQ(TWDBGETOBJECTID(*objects, "PAT"), pat);
+    EXPECT_EQ(TWDBGETOBJECTID(*objects, std::string(600, 'x')), 0);
+    base::FailNext("BtrieveGetEqual", 2);
+    EXPECT_EQ(TWDBGETOBJECTID(*objects, "Pat"), 0);
+    EXPECT_EQ(RecordCount(*objects), 1);
+
+    EXPECT_EQ(TWDBGETOBJECTNAME(nullptr, pat), "Pat");
+    EXPECT_EQ(TWDBGETOBJECTNAME(objects.get(), pat, 2), "Pa");
+    EXPECT_EQ(TWDBGETOBJECTNAME(objects.get(), pat + 1), "");
+}
+
+TEST_F(Database, ASessionNameJoinsHostAndPathInTheHostsForm)
+{
+    const auto objects = Open(recapi::OpenMode::Update);
+    const auto id = [&](const char* name) { return TWDBGETOBJECTID(*objects, name); };
+    EXPECT_EQ(TWDBBUILDSESSIONNAME(nullptr, id("FS1"), id("SYS:")), "FS1/SYS:");
+    EXPECT_EQ(TWDBBUILDSESSIONNAME(nullptr, id("\\\\PC7"), id("C")), "\\\\PC7\\C");
+    EXPECT_EQ(TWDBBUILDSESSIONNAME(nullptr, 0, id("SYS:")), "SYS:");
+}
+
+} // namespace
+} // namespace twdb
