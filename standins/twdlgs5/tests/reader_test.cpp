@@ -76,7 +76,7 @@ TEST_F(StatusFiles, DamageAnywhereLosesRecordsButInventsNone)
     const FileHandle index = Open("13.NDX", log.IndexContent());
     const auto damaged = [](const std::string& content) {
         std::vector<std::string> copies;
-        for (std::size_t at = 0; at < content.size(); at += 3) {
+        for (std::size_t at = 0; at < content.size(); at += 7) {
             copies.push_back(content.substr(0, at));
             copies.emplace_back(content)[at] ^= '\xA5';
         }

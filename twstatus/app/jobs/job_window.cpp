@@ -30,6 +30,7 @@ constexpr int kListShare = 2;
 constexpr int kTreeShare = 1;
 /// Of the frame's client area, for a window that is not maximised.
 constexpr double kFirstSize = 0.9;
+constexpr QSize kLeastFirstSize(480, 300);
 
 } // namespace
 
@@ -51,7 +52,7 @@ CJSWnd::CJSWnd(ui::MdiFrame& frame, std::string host)
     setWidget(ui::Panel(bar ? ui::Column{bar, ui::Grow{splitter_}} : ui::Column{splitter_}));
     widget()->layout()->setSpacing(0);
     SetPaneLayout(Layout::Both);
-    SetActiveView(view_);
+    resize((frame.Area().size() * kFirstSize).expandedTo(kLeastFirstSize));
 
     BindCommands();
     AnswerMessages();
@@ -66,11 +67,6 @@ CJSWnd::~CJSWnd()
 JobListState CJSWnd::GetJobListState() const
 {
     return view_->GetJobListState();
-}
-
-QSize CJSWnd::sizeHint() const
-{
-    return Frame().Area().size() * kFirstSize;
 }
 
 /// Null when it has no pictures.

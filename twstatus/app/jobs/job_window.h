@@ -28,8 +28,6 @@ public:
 
     JobListState GetJobListState() const;
 
-    QSize sizeHint() const override;
-
 private:
     enum class Layout { Both, ListOnly, TreeOnly };
 

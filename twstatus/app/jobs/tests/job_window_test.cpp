@@ -4,6 +4,7 @@
 #include "twstatus/app/jobs/server_window.h"
 #include "twstatus/app/jobs/tests/job_test.h"
 
+#include <QMenuBar>
 #include <QSplitter>
 
 namespace twstatus {
@@ -160,6 +161,17 @@ TEST_F(JobWindow, OptionsWriteOnlyWhatChangedAndSayWhenTheyCannot)
     };
     user.Run(Command::JobOptions, chooseErrors, BoxWith("could not be saved"));
     EXPECT_EQ(config.GetInt("JobStatus", "ViewConfig", -1), -1);
+}
+
+TEST_F(JobWindow, ItBringsItsMenuAndMovesTheFocus)
+{
+    Open();
+    EXPECT_EQ(frame.menuBar()->actions().size(), 5);
+    EXPECT_TRUE(Screen().HasFocus(CJobView::kListId));
+    user.Run(Command::FocusServers);
+    EXPECT_TRUE(Screen().HasFocus(CJSServerPage::kTree));
+    user.Run(Command::FocusJobList);
+    EXPECT_TRUE(Screen().HasFocus(CJobView::kListId));
 }
 
 TEST_F(JobWindow, TheLayoutGoesRound)
