@@ -17,4 +17,7 @@ void AddTapeLibrary(std::string_view server);
 /// On FS1 and FS2, a release 5 in SYS:OLDREL with a database and scripts, and a release 4 in SYS:TARNW4 without.
 void AddEarlierReleases();
 
+/// A fortnight of job status files on FS1 and FS2, and a DeletePeriod that keeps them.
+void AddJobs();
+
 } // namespace demo
