@@ -20,4 +20,7 @@ void AddEarlierReleases();
 /// A fortnight of job status files on FS1 and FS2, and a DeletePeriod that keeps them.
 void AddJobs();
 
+/// Job scripts of several types in the homes of FS1 and FS2, and view settings that switch the tool bar on.
+void AddScriptsAndViews();
+
 } // namespace demo

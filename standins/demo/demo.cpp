@@ -10,6 +10,7 @@ void BuildSite()
     AddTapeHardware();
     AddEarlierReleases();
     AddJobs();
+    AddScriptsAndViews();
 }
 
 } // namespace demo

@@ -26,8 +26,10 @@ Text ReasonFor(nw::Code failure)
 } // namespace
 
 LoginDialog::LoginDialog(Target target, twnet::LoginRecord& login, std::string helpFile, QWidget* owner)
-    : Dialog(target, target == Target::Tree ? "Log In to Directory Tree" : "Log In to Server", owner), target_(target),
-      login_(login), helpFile_(std::move(helpFile))
+    : Dialog(target, target == Target::Tree ? "Log In to Directory Tree" : "Log In to Server", owner),
+      target_(target),
+      login_(login),
+      helpFile_(std::move(helpFile))
 {
     using namespace ui;
     QWidget* place = nullptr;

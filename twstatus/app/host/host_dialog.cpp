@@ -75,7 +75,8 @@ CJSHostDlg::CJSHostDlg(CJSMainFrame& frame)
                                        Legend(Bitmap::HostServer, "Log in to see")}},
                 Group{"Logged in", Column{Legend(Bitmap::DirectoryLogin, "NetWare 4 or a tree"),
                                           Legend(Bitmap::BinderyLogin, "Earlier NetWare"), Stretch{}}},
-                Group{"Totals", Form{"Listed:", rowCount_, "Tarnwell servers:", serverCount_, "Logged in to:", loginCount_}}},
+                Group{"Totals",
+                      Form{"Listed:", rowCount_, "Tarnwell servers:", serverCount_, "Logged in to:", loginCount_}}},
             Buttons{close, HelpButton(kHelp)},
         });
     static_cast<QLabel*>(FindControl(this, kListLabel))->setBuddy(list_);
@@ -150,8 +151,8 @@ void CJSHostDlg::FillServerRows()
 
 void CJSHostDlg::AddServerRow(const CJSServerEntry& entry)
 {
-    const int row =
-        list_->List().InsertRow(base::FormatText("%d\t%s\t%d\t\t%d\t", entry.kind, entry.name, entry.state, entry.login));
+    const int row = list_->List().InsertRow(
+        base::FormatText("%d\t%s\t%d\t\t%d\t", entry.kind, entry.name, entry.state, entry.login));
     ShowPictures(row, entry);
 }
 

@@ -65,8 +65,9 @@ const CJSServerEntry* CJSServerList::Find(std::string_view name, ServerKind kind
 
 int CJSServerList::CountWithKnownState() const
 {
-    return static_cast<int>(std::ranges::count_if(
-        entries_, [](const CJSServerEntry& entry) { return entry.IsServer() && entry.state != ProductState::Unknown; }));
+    return static_cast<int>(std::ranges::count_if(entries_, [](const CJSServerEntry& entry) {
+        return entry.IsServer() && entry.state != ProductState::Unknown;
+    }));
 }
 
 int CJSServerList::CountLoggedIn() const

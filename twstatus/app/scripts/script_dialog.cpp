@@ -71,7 +71,8 @@ CTWFileDlg::CTWFileDlg(Mode mode, std::string_view server, QWidget* parent, Opti
     keepsItsPlace.setRetainSizeWhenHidden(true);
     icon_->setSizePolicy(keepsItsPlace);
     icon_->setFixedSize(kIconSize);
-    AddBelowLists(Panel(Group{"Selected script", Row{Grow{Form{"Job type:", jobType_, "Description:", description_}}, icon_}}));
+    AddBelowLists(
+        Panel(Group{"Selected script", Row{Grow{Form{"Job type:", jobType_, "Description:", description_}}, icon_}}));
     for (QWidget* control : findChildren<QWidget*>()) {
         if (ui::ControlId(control))
             OnCtlColor(control);
