@@ -9,6 +9,8 @@ void BuildSite()
     AddNetwork();
     AddTapeHardware();
     AddEarlierReleases();
+    AddJobs();
+    AddScriptsAndViews();
 }
 
 } // namespace demo
