@@ -29,7 +29,9 @@ RecordDate DaysAgo(int days)
 /// Gathers the records of one database, and gives the names in them their ids.
 class History {
 public:
-    explicit History(base::HostPath directory) : directory_(std::move(directory)), tapes_(Load<TapeRecord>(directory_)) {}
+    explicit History(base::HostPath directory) : directory_(std::move(directory)), tapes_(Load<TapeRecord>(directory_))
+    {
+    }
 
     ObjectId Name(const std::string& name)
     {
@@ -56,7 +58,8 @@ public:
     }
 
     /// One session for each path; the last one ends as the job did.
-    void AddBackup(int daysAgo, std::string_view tape, ResultCode result, const std::string& comment, const std::vector<std::string>& paths)
+    void AddBackup(int daysAgo, std::string_view tape, ResultCode result, const std::string& comment,
+                   const std::vector<std::string>& paths)
     {
         JobRecord& job = AddJob(JobType::ServerBackup, daysAgo, result, comment);
         job.missedFiles = result == ResultCode::Finished ? 0 : 3;
@@ -185,15 +188,38 @@ void AddLocations(const History& history)
 {
     const Address office{"555 0100", "4 Quay Road", "Tarnby", "", "1420", "Norway"};
     history.Write<LocationRecord>({
-        {1, "VAULT", "Fjell Secure Storage", "A-20417", "Kari Lund", {"555 0142", "12 Mill Lane", "Oakford", "", "2210", "Norway"},
-         "Demo Ltd", "Pat Moen", office, "Collected on the first Monday of the month."},
-        {2, "BRANCH", "Branch office safe", "", "Robin Dahl", {"555 0177", "9 Station Square", "Westvik", "", "5003", "Norway"},
-         "Demo Ltd", "Pat Moen", office, ""},
+        {1,
+         "VAULT",
+         "Fjell Secure Storage",
+         "A-20417",
+         "Kari Lund",
+         {"555 0142", "12 Mill Lane", "Oakford", "", "2210", "Norway"},
+         "Demo Ltd",
+         "Pat Moen",
+         office,
+         "Collected on the first Monday of the month."},
+        {2,
+         "BRANCH",
+         "Branch office safe",
+         "",
+         "Robin Dahl",
+         {"555 0177", "9 Station Square", "Westvik", "", "5003", "Norway"},
+         "Demo Ltd",
+         "Pat Moen",
+         office,
+         ""},
     });
     const auto retired = [](const char* name, const char* serial, int age) {
         const Stamp written = Stamp::From(Evening(age));
-        return TapeRecord{.name = name, .sequence = 1, .mediaId = 0x6100u + age, .serialNumber = serial, .densityCode = 0x24,
-                          .firstFormat = written, .lastFormat = written, .lastWritten = written, .location = TapeLocation::OnSite};
+        return TapeRecord{.name = name,
+                          .sequence = 1,
+                          .mediaId = 0x6100u + age,
+                          .serialNumber = serial,
+                          .densityCode = 0x24,
+                          .firstFormat = written,
+                          .lastFormat = written,
+                          .lastWritten = written,
+                          .location = TapeLocation::OnSite};
     };
     TapeRecord away = retired("YEAR_END", "3000", 200);
     away.poolId = 4;
@@ -210,15 +236,40 @@ void AddLocations(const History& history)
 void AddNodes(const History& history)
 {
     history.Write<NodeRecord>({
-        {.system = NodeSystem::Windows, .addressKind = AddressKind::Ipx, .address = "0000A001:00001B3C4D5E",
-         .secondName = "PAT_PC", .ipAddress = "192.0.2.21", .loginName = "PAT", .diagnosticSocket = 1110,
-         .systemDescription = "Windows", .systemVersion = "3.1", .hardwareType = "Desktop PC", .shellVersion = {1, 20},
-         .ipxVersion = {3, 30}, .spxVersion = {3, 30}, .lanCard = "Ethernet adapter", .settings = "IRQ 10, port 300",
-         .maxDataSize = 1024, .modified = DaysAgo(6)},
-        {.system = NodeSystem::Unix, .addressKind = AddressKind::TcpIp, .address = "192.0.2.40", .secondName = "DESIGN1",
-         .loginName = "backup", .systemDescription = "UNIX", .systemVersion = "4.2", .hardwareType = "Workstation", .modified = DaysAgo(20)},
-        {.system = NodeSystem::Macintosh, .addressKind = AddressKind::AppleTalk, .address = "Robin's Mac",
-         .secondName = "0000A002:00001B77A210", .loginName = "ROBIN", .systemDescription = "Macintosh", .systemVersion = "7.5", .modified = DaysAgo(11)},
+        {.system = NodeSystem::Windows,
+         .addressKind = AddressKind::Ipx,
+         .address = "0000A001:00001B3C4D5E",
+         .secondName = "PAT_PC",
+         .ipAddress = "192.0.2.21",
+         .loginName = "PAT",
+         .diagnosticSocket = 1110,
+         .systemDescription = "Windows",
+         .systemVersion = "3.1",
+         .hardwareType = "Desktop PC",
+         .shellVersion = {1, 20},
+         .ipxVersion = {3, 30},
+         .spxVersion = {3, 30},
+         .lanCard = "Ethernet adapter",
+         .settings = "IRQ 10, port 300",
+         .maxDataSize = 1024,
+         .modified = DaysAgo(6)},
+        {.system = NodeSystem::Unix,
+         .addressKind = AddressKind::TcpIp,
+         .address = "192.0.2.40",
+         .secondName = "DESIGN1",
+         .loginName = "backup",
+         .systemDescription = "UNIX",
+         .systemVersion = "4.2",
+         .hardwareType = "Workstation",
+         .modified = DaysAgo(20)},
+        {.system = NodeSystem::Macintosh,
+         .addressKind = AddressKind::AppleTalk,
+         .address = "Robin's Mac",
+         .secondName = "0000A002:00001B77A210",
+         .loginName = "ROBIN",
+         .systemDescription = "Macintosh",
+         .systemVersion = "7.5",
+         .modified = DaysAgo(11)},
     });
 }
 

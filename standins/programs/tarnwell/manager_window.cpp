@@ -54,7 +54,8 @@ ManagerWindow::ManagerWindow()
     OnChoice(server_, [this] { Refill(); });
     connect(kinds_, &QListWidget::currentRowChanged, this, &ManagerWindow::Refill);
     connect(records_, &QTreeWidget::currentItemChanged, this, &ManagerWindow::UpdateControls);
-    connect(records_, &QTreeWidget::itemActivated, this, [this] { Open(Mode::Edit); }, Qt::QueuedConnection);
+    connect(
+        records_, &QTreeWidget::itemActivated, this, [this] { Open(Mode::Edit); }, Qt::QueuedConnection);
     OnClick(view_, [this] { Open(Mode::View); });
     OnClick(edit_, [this] { Open(Mode::Edit); });
     OnClick(new_, [this] { Open(Mode::New); });
@@ -107,7 +108,8 @@ void ManagerWindow::Open(Mode mode)
         return;
     RunRecordDialog(this, Kind(), mode, mode == Mode::New ? Kind().blank : listed_->at(row).bytes, Server());
     Refill();
-    records_->setCurrentItem(records_->topLevelItem(std::clamp(row, 0, std::max(records_->topLevelItemCount() - 1, 0))));
+    records_->setCurrentItem(
+        records_->topLevelItem(std::clamp(row, 0, std::max(records_->topLevelItemCount() - 1, 0))));
 }
 
 void ManagerWindow::ShowDevices(int attempt)
@@ -118,7 +120,8 @@ void ManagerWindow::ShowDevices(int attempt)
                 service->PokeText("Default Server", Server()) && service->PokeWord("Access Type", kListAllServers) &&
                 service->PokeWord("View Type", kWithPictures) && service->PokeWord("Execute Type", kOpenWindow) &&
                 service->Execute();
-    } else if (attempt == 0 ? desktop::WinExec("UNITDESK.EXE -spawn") >= desktop::kFirstSuccess : attempt < kDeviceManagerAttempts) {
+    } else if (attempt == 0 ? desktop::WinExec("UNITDESK.EXE -spawn") >= desktop::kFirstSuccess
+                            : attempt < kDeviceManagerAttempts) {
         retry_.StartOnce(kDeviceManagerPoll, [this, attempt] { ShowDevices(attempt + 1); });
         going = true;
     }

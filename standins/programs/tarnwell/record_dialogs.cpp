@@ -18,27 +18,33 @@ using records::SessionSelection;
 records::ObjectId Owner(const std::string& server)
 {
     const auto status = nw::GetConnectionStatus(nw::GetConnectionID(server).ValueOr(0));
-    const auto objects = recapi::RECOPEN(twdb::TWGETDBDIRECTORY().append(records::ObjectRecord::kFileName), recapi::OpenMode::Update);
+    const auto objects =
+        recapi::RECOPEN(twdb::TWGETDBDIRECTORY().append(records::ObjectRecord::kFileName), recapi::OpenMode::Update);
     return status && objects ? twdb::TWDBGETOBJECTID(*objects, status->user) : 0;
 }
 
-std::uint16_t Call(const base::Library& library, QWidget* parent, const RecordKind& kind, std::uint16_t mode, void* record, const std::string& server)
+std::uint16_t Call(const base::Library& library, QWidget* parent, const RecordKind& kind, std::uint16_t mode,
+                   void* record, const std::string& server)
 {
     switch (kind.number) {
     case DBM_JOB:
     case DBM_TAPE: {
         base::Bytes selection(SessionSelection::kSize);
         for (bool reload = true;; reload = false) {
-            const auto result = library.Resolve<decltype(DBMJOBDLG)>(kind.dialog)(parent, mode, kind.number, record, 0, reload, selection.data());
+            const auto result = library.Resolve<decltype(DBMJOBDLG)>(kind.dialog)(parent, mode, kind.number, record, 0,
+                                                                                  reload, selection.data());
             if (result != DBM_ACT_ON_SESSION)
                 return result;
-            ui::MessageBox(parent, base::FormatText("You chose %s.", SessionSelection::Decode(selection)->name), ui::Box::Information);
+            ui::MessageBox(parent, base::FormatText("You chose %s.", SessionSelection::Decode(selection)->name),
+                           ui::Box::Information);
         }
     }
     case DBM_CONFIGURATION:
-        return library.Resolve<decltype(DBMCONFIGDLG)>(kind.dialog)(parent, mode, kind.number, record, 0, server.c_str());
+        return library.Resolve<decltype(DBMCONFIGDLG)>(kind.dialog)(parent, mode, kind.number, record, 0,
+                                                                    server.c_str());
     case DBM_PASSWORD:
-        return library.Resolve<decltype(DBMPASSWDDLG)>(kind.dialog)(parent, mode, kind.number, record, 0, 0, mode == DBM_NEW ? Owner(server) : 0, server.c_str());
+        return library.Resolve<decltype(DBMPASSWDDLG)>(kind.dialog)(
+            parent, mode, kind.number, record, 0, 0, mode == DBM_NEW ? Owner(server) : 0, server.c_str());
     default: return library.Resolve<decltype(DBMNODEDLG)>(kind.dialog)(parent, mode, kind.number, record, 0);
     }
 }

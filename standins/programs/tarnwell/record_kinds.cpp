@@ -40,7 +40,8 @@ RecordKind Keyed(RecordKind kind, std::function<QStringList(const Record&)> cell
     kind.store = [](base::ByteView bytes, bool isNew) {
         const Record record = Record::Decode(bytes).value();
         auto table = Open<Record>(btrieve::OpenMode::Update);
-        return isNew ? table.Insert(record).has_value() : table.Find(typename Record::Key{}, record) && table.Update(record);
+        return isNew ? table.Insert(record).has_value()
+                     : table.Find(typename Record::Key{}, record) && table.Update(record);
     };
     return kind;
 }
@@ -63,7 +64,8 @@ QString When(const Stamp& stamp)
 RecordKind Nodes(const QString& name, std::uint16_t number, AddressKind addressKind)
 {
     const bool byName = addressKind == AddressKind::AppleTalk;
-    const RecordKind kind{name, number, "DBMNODEDLG", {"Name", "Address", "System"}, NodeRecord{.addressKind = addressKind}.Encode()};
+    const RecordKind kind{
+        name, number, "DBMNODEDLG", {"Name", "Address", "System"}, NodeRecord{.addressKind = addressKind}.Encode()};
     return Keyed<NodeRecord>(kind, [=](const NodeRecord& node) {
         if (node.addressKind != addressKind)
             return QStringList();
@@ -85,9 +87,12 @@ RecordKind Configuration()
         const auto stored = ConfigRecord::Decode(base::AsBytes(dos::ReadFile(ConfigurationPath()).ValueOr({})));
         if (!stored && (ConfigurationPath().empty() || dos::Exists(ConfigurationPath())))
             return std::nullopt;
-        return std::vector<ListedRecord>{{{"Database maintenance and client tracking"}, stored.value_or(ConfigRecord()).Encode()}};
+        return std::vector<ListedRecord>{
+            {{"Database maintenance and client tracking"}, stored.value_or(ConfigRecord()).Encode()}};
     };
-    kind.store = [](base::ByteView bytes, bool) { return dos::WriteFile(ConfigurationPath(), base::AsText(bytes)).Ok(); };
+    kind.store = [](base::ByteView bytes, bool) {
+        return dos::WriteFile(ConfigurationPath(), base::AsText(bytes)).Ok();
+    };
     return kind;
 }
 
@@ -129,13 +134,23 @@ const std::vector<RecordKind>& RecordKinds()
     static const std::vector<RecordKind> kinds = {
         Keyed<JobRecord>({"Jobs", DBM_JOB, "DBMJOBDLG", {"Job", "Started", "Owner", "Comment"}}, JobCells),
         Keyed<TapeRecord>({"Tapes", DBM_TAPE, "DBMTAPEDLG", {"Name", "Serial", "State", "Last written"}}, TapeCells),
-        Keyed<PoolRecord>({"Tape pools", DBM_TAPE_POOL, "DBMTPPOOLDLG", {"Name", "Next serial", "Retention (days)"}, PoolRecord().Encode()}, PoolCells),
-        Keyed<TapeDriveRecord>({"Tape drives", DBM_TAPE_DRIVE, "DBMTPDRVDLG", {"Drive", "Board", "SCSI ID"}}, DriveCells),
+        Keyed<PoolRecord>({"Tape pools",
+                           DBM_TAPE_POOL,
+                           "DBMTPPOOLDLG",
+                           {"Name", "Next serial", "Retention (days)"},
+                           PoolRecord().Encode()},
+                          PoolCells),
+        Keyed<TapeDriveRecord>({"Tape drives", DBM_TAPE_DRIVE, "DBMTPDRVDLG", {"Drive", "Board", "SCSI ID"}},
+                               DriveCells),
         Nodes("IPX nodes", DBM_IPX_NODE, AddressKind::Ipx),
         Nodes("TCP/IP nodes", DBM_TCPIP_NODE, AddressKind::TcpIp),
         Nodes("AppleTalk nodes", DBM_APPLETALK_NODE, AddressKind::AppleTalk),
-        Keyed<LocationRecord>({"Locations", DBM_LOCATION, "DBMLOCATEDLG", {"Location", "Name", "City"}, LocationRecord().Encode()}, LocationCells),
-        Keyed<PasswordRecord>({"Passwords", DBM_PASSWORD, "DBMPASSWDDLG", {"Server", "Login name", "Owner"}, PasswordRecord().Encode()}, PasswordCells),
+        Keyed<LocationRecord>(
+            {"Locations", DBM_LOCATION, "DBMLOCATEDLG", {"Location", "Name", "City"}, LocationRecord().Encode()},
+            LocationCells),
+        Keyed<PasswordRecord>(
+            {"Passwords", DBM_PASSWORD, "DBMPASSWDDLG", {"Server", "Login name", "Owner"}, PasswordRecord().Encode()},
+            PasswordCells),
         Configuration(),
     };
     return kinds;

@@ -58,10 +58,11 @@ TEST_F(Manager, StartsTheDeviceManagerAndAsksItForAWindow)
     std::map<std::string, std::string> poked;
     bool executed = false;
     const auto service = desktop::DdeService::Register(
-        "UNITDESK", {.connect = [](auto, const auto& topic) { return topic == "Tape Server"; },
-                     .poke = [&](auto, const auto& item, const auto& data) { return poked.emplace(item, data.c_str()).second; },
-                     .execute = [&](auto, const auto&) { return executed = true; },
-                     .disconnect = [](auto) {}});
+        "UNITDESK",
+        {.connect = [](auto, const auto& topic) { return topic == "Tape Server"; },
+         .poke = [&](auto, const auto& item, const auto& data) { return poked.emplace(item, data.c_str()).second; },
+         .execute = [&](auto, const auto&) { return executed = true; },
+         .disconnect = [](auto) {}});
     user.Do([this] { clock.Advance(1s); });
     EXPECT_TRUE(executed);
     EXPECT_EQ(poked["Default Server"], "FS1");
