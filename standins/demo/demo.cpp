@@ -8,6 +8,7 @@ void BuildSite()
 {
     AddNetwork();
     AddTapeHardware();
+    AddDatabaseRecords();
     AddEarlierReleases();
     AddJobs();
     AddScriptsAndViews();
