@@ -4,7 +4,9 @@
 #include "unitdesk/devices/dialogs/changer_slot_dialog.h"
 #include "unitdesk/devices/dialogs/drive_dialogs.h"
 #include "unitdesk/devices/dialogs/info_sheets.h"
+#include "unitdesk/devices/dialogs/media_mode_dialog.h"
 #include "unitdesk/devices/dialogs/media_pair_dialog.h"
+#include "unitdesk/devices/dialogs/slot_list_dialogs.h"
 
 namespace unitdesk {
 namespace {
@@ -27,11 +29,27 @@ void Open(CDeviceNode* node, [[maybe_unused]] DialogTemplate dialog)
 }
 
 constexpr Opener kOpeners[] = {
+    {ChangerFormat, Open<CNewMediaListDlg>},
+    {ChangerAssign, Open<CNewMediaListDlg>},
+    {ChangerErase, Open<CMediaModeListDlg>},
+    {ChangerImport, Open<CChangerFreeSlotDlg>},
+    {ChangerExport, Open<CChangerMediumDlg>},
+    {ChangerLoad, Open<CChangerMediumDlg>},
+    {ChangerUnload, Open<CChangerMediumDlg>},
+    {ChangerClean, Open<CChangerDriveSlotDlg>},
+    {ChangerMount, Open<CSlotRangeDlg>},
+    {ChangerDismount, Open<CSlotRangeDlg>},
+
+    {DriveFormat, Open<CNewMediaDlg>},
+    {DriveErase, Open<CMediaModeDlg>},
     {DriveRetension, Open<CDriveMediumDlg>},
     {DriveEject, Open<CDriveMediumDlg>},
     {DriveClean, Open<CDriveSlotDlg>},
     {DriveCompression, Open<CDriveClassDlg>},
 
+    {MediaFormat, Open<CNewMediaDlg>},
+    {MediaErase, Open<CMediaModeDlg>},
+    {MediaAssign, Open<CPoolNamedMediaDlg>},
     {MediaRetension, Open<CMediaInDriveDlg>},
     {MediaEject, Open<CMediaInDriveDlg>},
     {MediaExport, Open<CMediaInSlotDlg>},

@@ -1,10 +1,9 @@
 #include "unitdesk/devices/dialogs/info_sheets.h"
 
-#include "common/records/table.h"
 #include "platform/base/text.h"
-#include "platform/dos/paths.h"
 #include "platform/ui/application.h"
 #include "unitdesk/devices/dialogs/info_pages.h"
+#include "unitdesk/devices/dialogs/media_database.h"
 #include "unitdesk/devices/document.h"
 #include "unitdesk/devices/records/texts.h"
 
@@ -16,21 +15,6 @@ using records::TapeRecord;
 QString VendorOf(const CDeviceNode* device)
 {
     return device ? base::ToQString(device->Device().GetVendor()) : QString();
-}
-
-std::optional<TapeRecord> FindTapeRecord(const CTSDoc& document, const CMediaRecord& medium)
-{
-    document.UseServerConnection();
-    const std::string directory = document.GetTapeServerDatabaseDir();
-    if (directory.empty())
-        return std::nullopt;
-    const auto path = dos::Resolve(directory + '\\' + std::string(TapeRecord::kFileName));
-    if (!path)
-        return std::nullopt;
-    return records::Table<TapeRecord>(*path).Find(TapeRecord::ByMedium,
-                                                  {.name = base::ToBytes(FormatMediaName(medium)),
-                                                   .sequence = static_cast<std::uint16_t>(medium.Sequence),
-                                                   .mediaId = medium.MediaId});
 }
 
 } // namespace
