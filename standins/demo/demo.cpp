@@ -9,6 +9,7 @@ void BuildSite()
     AddNetwork();
     AddTapeHardware();
     AddEarlierReleases();
+    AddWorkstations();
 }
 
 } // namespace demo
