@@ -117,6 +117,7 @@ private:
     QPointer<QWidget> owner_;
     int extent_ = 0;
     std::weak_ptr<Item> pressedBox_;
+    int pressedKey_ = 0;
     /// The top row while a layout is pending. Scrolling at once would lay out all rows for each one that is added.
     std::optional<int> pendingTop_;
 };

@@ -69,6 +69,7 @@ void View::mouseDoubleClickEvent(QMouseEvent* event)
 
 void View::keyPressEvent(QKeyEvent* event)
 {
+    pressedKey_ = event->key();
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() && event->key() != Qt::Key_Space;
     if (typed && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         keyboardSearch(event->text());
@@ -79,7 +80,9 @@ void View::keyPressEvent(QKeyEvent* event)
 void View::keyReleaseEvent(QKeyEvent* event)
 {
     const int row = CurrentRow();
-    if (row == kNoRow || event->isAutoRepeat() || mouseGrabber())
+    // The Enter that closes a dialog or a menu is released over the list that gets the focus back.
+    const bool pressedHere = std::exchange(pressedKey_, 0) == event->key();
+    if (row == kNoRow || !pressedHere || event->isAutoRepeat() || mouseGrabber())
         return QListView::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         ToggleExpansion(row);

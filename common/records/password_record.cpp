@@ -12,6 +12,13 @@ constexpr auto kFields = [](auto& fields, auto& login) {
 
 } // namespace
 
+void PasswordRecord::ReplacePassword(std::string scrambled)
+{
+    scrambledPassword = std::move(scrambled);
+    // Every byte of this record belongs to a field, so no other is lost.
+    source.bytes.clear();
+}
+
 btrieve::Layout PasswordRecord::FileLayout()
 {
     return {kSize, {UniqueKey({IntegerField(0), IntegerField(4)})}};

@@ -18,6 +18,9 @@ struct PasswordRecord {
     std::string scrambledPassword; ///< may hold NULs
     base::SourceBytes source;
 
+    /// Leaves nothing of the old password in the record, also behind its length.
+    void ReplacePassword(std::string scrambled);
+
     static btrieve::Layout FileLayout();
     static std::optional<PasswordRecord> Decode(base::ByteView bytes);
     base::Bytes Encode() const;

@@ -121,11 +121,13 @@ void Commands::AddWindowList(QMenu* menu)
     });
 }
 
-void Commands::TrackPopup(const MenuItems& items, QPoint position)
+void Commands::TrackPopup(const MenuItems& items, QPoint position, Qt::Alignment alignment)
 {
     const QPointer menu = new QMenu(owner_);
     Watch(menu);
     Fill(menu, items);
+    if (alignment.testFlag(Qt::AlignHCenter))
+        position.rx() -= menu->sizeHint().width() / 2;
     menu->exec(position);
     delete menu;
 }

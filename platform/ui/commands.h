@@ -44,8 +44,8 @@ public:
 
     /// Adds the items to a QMenuBar or a QMenu.
     void Fill(QWidget* menu, const MenuItems& items);
-    /// Runs a context menu at a point of the screen.
-    void TrackPopup(const MenuItems& items, QPoint position);
+    /// Runs a context menu at a point of the screen: its top-left corner, or with `Qt::AlignHCenter` its top's middle.
+    void TrackPopup(const MenuItems& items, QPoint position, Qt::Alignment alignment = Qt::AlignLeft);
 
     /// Told the command of the menu item under the highlight, and 0 when there is none any more.
     std::function<void(int command)> onHighlight;

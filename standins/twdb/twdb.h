@@ -7,8 +7,10 @@
 
 namespace twdb {
 
+/// Makes the server's database the one that the process uses; 0 on success. After a failure none is selected.
+int TWSETDBSERVER(std::string_view server);
 /// Makes the database in that directory ("FS1/SYS:TARNWELL\DATABASE") the one that the process uses. The empty
-/// directory selects none.
+/// directory selects none, and a bare name is that of a server.
 void TWOPENSERVERDB(std::string_view directory);
 /// Ends in a backslash; empty while no database is selected.
 std::string TWGETDBDIRECTORY();

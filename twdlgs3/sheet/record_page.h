@@ -17,6 +17,7 @@ class CRecordSheet;
 /// The base of every page of a `CRecordSheet`.
 class CRecordPage : public ui::PropertyPage {
 public:
+    using PropertyPage::OnKillActive;
     using PropertyPage::PropertyPage;
 
     /// Whether the operator has touched a watched control, even if only to put its value back. Cancel then asks.

@@ -97,6 +97,9 @@ ui::Outcome CRecordSheet::OnOK()
 
 ui::Outcome CRecordSheet::Save()
 {
+    // Asked first, since nothing may keep the sheet open once the record is written.
+    if (!RecordPage(ActiveIndex())->OnKillActive())
+        return ui::Outcome::Stay;
     const Result saved = mode_ == Mode::View ? Result::NotSaved : save_();
     if (saved == Result::Refused)
         return ui::Outcome::Stay;

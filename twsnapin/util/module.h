@@ -2,6 +2,8 @@
 
 // Where the library lies on the workstation, and the system that it takes the workstation to run.
 
+#include "platform/base/format.h"
+
 #include <string>
 
 namespace twnet {
@@ -24,7 +26,7 @@ inline std::string TWGETPRODUCTDIR()
 /// host names with NWSETTWFILEINI.
 inline std::string TWGETPRODUCTINI()
 {
-    return TWGETPRODUCTDIR() + "\\Tarnwell Queue Server";
+    return base::Format("%s\\Tarnwell Queue Server", TWGETPRODUCTDIR());
 }
 
 } // namespace twnet

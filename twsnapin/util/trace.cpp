@@ -115,7 +115,7 @@ bool TWSETTRACEFILE()
     settings.toFile = number("File") != 0;
     if (settings.toFile)
         OutputDebugString("File turnd on\n");
-    settings.traceFile = ExistingOr(TWGETPRODUCTDIR() + "\\trace", "C:\\TRACE");
+    settings.traceFile = ExistingOr(base::Format("%s\\trace", TWGETPRODUCTDIR()), "C:\\TRACE");
 
     settings.toPort = number("Comm") != 0;
     if (settings.toPort) {

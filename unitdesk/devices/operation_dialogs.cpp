@@ -4,4 +4,8 @@ namespace unitdesk {
 
 void OpenOperationDialog(DialogTemplate, CDeviceNode*) {}
 
+void OpenChangerSlotDialog(CTSDoc&) {}
+
+void OpenChangerConfiguration(CTSDoc&) {}
+
 } // namespace unitdesk

@@ -43,4 +43,9 @@ enum class DialogTemplate {
 /// get a node. A dialog opened here sends its own request: it is part of no batch and has no default expiry.
 void OpenOperationDialog(DialogTemplate dialog, CDeviceNode* node);
 
+// These two are about a whole server, and run through `RunDialog` as well.
+/// Template 6085: an import into a changer that the operator picks.
+void OpenChangerSlotDialog(CTSDoc& document);
+void OpenChangerConfiguration(CTSDoc& document);
+
 } // namespace unitdesk

@@ -14,6 +14,9 @@ constexpr int kCentury = 100;
 
 std::string BelowHome(const std::string& server, std::string_view directory)
 {
+    // The name can come from another program, and must not turn the path into one that leads elsewhere.
+    if (!nw::GetConnectionID(server))
+        return {};
     std::string home = dos::ReadFile(server + "/SYS:\\PUBLIC\\DECKHUB.HOM").ValueOr("");
     home.resize(std::min({home.size(), home.find('\0'), kLongestHome}));
     return home.empty() ? home : home.append(directory);

@@ -5,6 +5,8 @@
 #include "unitdesk/shell/support/help.h"
 #include "unitdesk/shell/support/res_library.h"
 
+#include <QApplication>
+
 namespace unitdesk {
 namespace {
 
@@ -49,7 +51,15 @@ bool CMainFrame::LoadFrame()
 
 void CMainFrame::CloseFromDde()
 {
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    // An open dialog works on a server window's document, so it has to end before that window does.
+    const auto closeInnermost = [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            close();
+        else if (dialog->close())
+            CloseFromDde();
+    };
+    QMetaObject::invokeMethod(this, closeInnermost, Qt::QueuedConnection);
 }
 
 void CMainFrame::ShowPrompt(int command)

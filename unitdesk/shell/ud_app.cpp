@@ -1,8 +1,11 @@
 #include "unitdesk/shell/ud_app.h"
 
 #include "platform/base/clock.h"
+#include "platform/btrieve/client.h"
+#include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "unitdesk/shell/about_dialog.h"
+#include "unitdesk/shell/server_window.h"
 #include "unitdesk/shell/splash_window.h"
 
 #include <QApplication>
@@ -39,14 +42,23 @@ CUDApp::~CUDApp() = default;
 bool CUDApp::InitInstance()
 {
     ui::InitApplication(kTitle);
+    // If either fails, that shows in the features that need it.
+    ddeServer_.StartDdeServer();
+    btrieve::StartClient();
     if (!LoadResLibrary()) {
         ui::MessageBox(nullptr, kNoResources, ui::Box::Exclamation);
+        return false;
+    }
+    if (const auto noSite = dos::MissingSiteMessage()) {
+        ui::MessageBox(nullptr, *noSite, ui::Box::Stop);
         return false;
     }
 
     SetDefaultViewType(switches_.plainViews ? ViewType::Plain : ViewType::Pictures);
     if (!switches_.noTapeTemplate) {
-        const auto makeWindow = [](ui::MdiFrame& frame, const WindowParameters&) { return new ui::MdiChild(frame); };
+        const auto makeWindow = [](ui::MdiFrame& frame, const WindowParameters& parameters) {
+            return new CTSMDIChildWnd(frame, parameters);
+        };
         tapeTemplate_ = std::make_unique<CUDDocTemplate>(CUDDocTemplate::kTapeServer, makeWindow);
     }
 
@@ -69,7 +81,26 @@ int CUDApp::ExitInstance()
     mainFrame_.reset();
     tapeTemplate_.reset();
     FreeResLibrary();
+    ddeServer_.StopDdeServer();
+    btrieve::StopClient();
     return EXIT_SUCCESS;
+}
+
+bool CUDApp::OpenWindowForDde(const CDdeConversation& record)
+{
+    if (record.topic != DdeTopic::TapeServer)
+        return false;
+    tapeTemplate_->parameters = {
+        .viewType = record.viewType & 1 ? ViewType::Pictures : ViewType::Plain,
+        .accessType = record.accessType & 1 ? AccessType::AllServers : AccessType::DefaultServerOnly,
+        .applicationName = record.application,
+        .defaultServer = record.defaultServer,
+        .clientWindow = record.clientWindow,
+    };
+    const CTSDoc* document = OpenServerWindow(*mainFrame_, *tapeTemplate_);
+    // From here on new windows have pictures, even after "-d".
+    tapeTemplate_->parameters = {};
+    return document != nullptr;
 }
 
 void CUDApp::ShowSplash()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "unitdesk/shell/dde_server.h"
 #include "unitdesk/shell/doc_template.h"
 #include "unitdesk/shell/main_frame.h"
 
@@ -33,12 +34,16 @@ public:
     /// This program manages no optical servers.
     CUDDocTemplate* OpticalTemplate() const { return nullptr; }
 
+    /// Opens or brings up the server window that a DDE client asks for.
+    bool OpenWindowForDde(const CDdeConversation& record);
+
 private:
     void ShowSplash();
     void OnFileNew();
     void OnFileOpen();
 
     Switches switches_;
+    DdeServer ddeServer_{*this};
     std::unique_ptr<CUDDocTemplate> tapeTemplate_;
     std::unique_ptr<CMainFrame> mainFrame_;
 };

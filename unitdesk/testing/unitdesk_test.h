@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standins/site/builder.h"
 #include "testing/operator/operator_test.h"
 #include "unitdesk/shell/support/res_library.h"
 #include "unitdesk/shell/ud_app.h"
@@ -23,6 +24,7 @@ protected:
     void Start(const QStringList& arguments, Then... then)
     {
         Exit();
+        site::CreateNetwork();
         app = std::make_unique<CUDApp>(arguments);
         user.Do([this] { ASSERT_TRUE(app->InitInstance()); }, then...);
     }

@@ -35,6 +35,15 @@ protected:
     site::Server server = site::AddServer("FS1").InstallProduct().LogIn();
 };
 
+TEST_F(Database, AServerWithoutTheProductLeavesNoDatabaseSelected)
+{
+    site::AddServer("FILES").LogIn();
+    EXPECT_NE(TWSETDBSERVER("FILES"), 0);
+    EXPECT_EQ(TWGETDBDIRECTORY(), "");
+    TWOPENSERVERDB("FS1");
+    EXPECT_EQ(TWGETDBDIRECTORY(), "FS1/SYS:\\TARNWELL\\DATABASE\\");
+}
+
 TEST_F(Database, ANameIsAddedOnceAndOnlyWhenItIsKnownToBeMissing)
 {
     EXPECT_EQ(TWDBGETOBJECTID(*Open(recapi::OpenMode::ReadOnly), "Pat"), 0);

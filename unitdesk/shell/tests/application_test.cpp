@@ -39,6 +39,11 @@ TEST_F(Application, EndsWithItsOneMessageWithoutResources)
             Box("Unable to load resources!  Program execution will be aborted."));
 }
 
+TEST_F(Application, EndsWithAMessageWithoutASite)
+{
+    user.Do([] { EXPECT_FALSE(CUDApp({}).InitInstance()); }, BoxWith("mksite"));
+}
+
 TEST_F(Application, ShowsAboutAndStartsTheCueCards)
 {
     Start({"-spawn"});

@@ -1,0 +1,127 @@
+#include "unitdesk/shell/bars/server_bar.h"
+
+#include "platform/base/text.h"
+#include "platform/netware/semaphores.h"
+#include "platform/ui/controls.h"
+
+#include <QFocusEvent>
+
+namespace unitdesk {
+namespace {
+
+constexpr int kComboSlot = 4;
+constexpr int kComboWidth = 160;
+constexpr int kFilterImage = 0;
+constexpr int kActiveFilterImage = 10;
+
+constexpr std::string_view kTapeServerSemaphore = "D60STATE";
+constexpr int kTapeServerRunning = 2;
+
+bool RunsTapeServer(nw::Connection connection)
+{
+    const auto status = nw::GetConnectionStatus(connection);
+    if (!status || !status->Has(nw::kLoggedIn))
+        return false;
+    // Opening makes the semaphore if nobody holds it, so our own opening proves nothing.
+    const auto semaphore = nw::Semaphore::Open(connection, kTapeServerSemaphore);
+    if (!semaphore || semaphore->OpenCount() <= 1)
+        return false;
+    const auto state = semaphore->Examine();
+    return state && state->value == kTapeServerRunning;
+}
+
+std::vector<std::string> RunningTapeServers()
+{
+    std::vector<std::string> servers;
+    for (const nw::Connection listed : nw::GetConnectionList().ValueOr({})) {
+        const auto name = nw::GetFileServerName(listed);
+        if (name && RunsTapeServer(nw::GetConnectionID(*name).ValueOr(listed)))
+            servers.push_back(*name);
+    }
+    return servers;
+}
+
+} // namespace
+
+CServerBar::CServerBar(ui::Commands& commands)
+    : SizedToolBar(commands, Bitmap::ServerBarSmall, Bitmap::ServerBarBig),
+      combo_(ui::Control<QComboBox>(kServerBox, this))
+{
+    SetButtons({Command::Filter,    kSeparator, Command::Information,   kSeparator,     kSeparator, kSeparator,
+                Command::Configure, kSeparator, Command::Compression,   Command::Clean, kSeparator, Command::Mount,
+                Command::Dismount,  kSeparator, Command::DeviceBar,     kSeparator,     kSeparator, Command::CueCards,
+                kSeparator,         kSeparator, Command::ReturnToCaller});
+    SetCheckBoxStyle(CommandToIndex(Command::DeviceBar));
+    SetSeparator(kComboSlot, kComboWidth, kServerBox);
+    AddControlIndex(kComboSlot);
+    PlaceCombo();
+
+    setFocusProxy(combo_);
+    combo_->setAccessibleName(LoadResString(Text::ServerBoxTip));
+    combo_->installEventFilter(this);
+    ui::OnChoice(combo_, [this] { onServerChosen(); });
+}
+
+std::string CServerBar::GetSelectedServerName() const
+{
+    return base::ToBytes(combo_->currentText());
+}
+
+void CServerBar::AddServerName(const std::string& name)
+{
+    const QString text = base::ToQString(name);
+    if (text.isEmpty() || combo_->findText(text, Qt::MatchFixedString) >= 0)
+        return;
+    int index = 0;
+    while (index < combo_->count() && base::CompareTextIgnoringCase(combo_->itemText(index), text) < 0)
+        ++index;
+    // Qt would select the first entry that an empty box gets.
+    const bool nothingSelected = combo_->currentIndex() < 0;
+    combo_->insertItem(index, text);
+    if (nothingSelected)
+        combo_->setCurrentIndex(-1);
+}
+
+void CServerBar::SelectServerName(const std::string& name)
+{
+    const int found = name.empty() ? -1 : combo_->findText(base::ToQString(name), Qt::MatchStartsWith);
+    combo_->setCurrentIndex(found >= 0 ? found : std::max(combo_->currentIndex(), 0));
+}
+
+nw::Code CServerBar::ScanTapeServers()
+{
+    if (const auto connection = nw::GetDefaultConnectionID(); !connection)
+        return connection.Error();
+    const std::string selected = GetSelectedServerName();
+    combo_->clear();
+    for (const std::string& server : RunningTapeServers())
+        AddServerName(server);
+    if (!selected.empty())
+        SelectServerName(selected);
+    return {};
+}
+
+void CServerBar::SetFilterButtonImage(bool active)
+{
+    SetButtonImage(CommandToIndex(Command::Filter), active ? kActiveFilterImage : kFilterImage);
+}
+
+int CServerBar::GetControlId(int index) const
+{
+    return index == kComboSlot ? kServerBox : -1;
+}
+
+bool CServerBar::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && receiver == combo_ && onServerBoxEntered &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        onServerBoxEntered();
+    return SizedToolBar::eventFilter(receiver, event);
+}
+
+void CServerBar::PlaceCombo()
+{
+    combo_->setGeometry(GetItemRect(kComboSlot));
+}
+
+} // namespace unitdesk

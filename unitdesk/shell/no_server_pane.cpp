@@ -1,0 +1,33 @@
+#include "unitdesk/shell/no_server_pane.h"
+
+#include "platform/ui/application.h"
+#include "unitdesk/shell/support/drawing.h"
+
+namespace unitdesk {
+
+void NoServerPane::ShowNotice(bool on)
+{
+    notice_ = on;
+    update();
+}
+
+void NoServerPane::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::kLightGrey);
+    if (!notice_)
+        return;
+
+    int margin = 0;
+    if (withPicture_) {
+        const QPixmap picture = LoadResBitmap(Bitmap::NoTapeServer);
+        margin = std::max(0, (width() - picture.width()) / 2);
+        DrawBitmapAt(painter, picture, margin, std::max(0, (height() - picture.height()) / 2));
+    }
+    painter.setFont(GetLargeBoldFont());
+    painter.setPen(Qt::black);
+    painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                     LoadResString(Text::NoTapeServer));
+}
+
+} // namespace unitdesk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace unitdesk {
+
+/// What a server window shows in place of its panes while it has no server.
+class NoServerPane : public QWidget {
+public:
+    explicit NoServerPane(bool withPicture) : withPicture_(withPicture) {}
+
+    /// The notice says that no tape server runs, so it is withdrawn once there are some to choose from.
+    void ShowNotice(bool on);
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+
+    bool withPicture_;
+    bool notice_ = true;
+};
+
+} // namespace unitdesk

@@ -1,0 +1,205 @@
+#include "unitdesk/shell/server_window.h"
+
+#include "platform/ui/application.h"
+#include "unitdesk/shell/bars/server_bar.h"
+#include "unitdesk/shell/no_server_pane.h"
+#include "unitdesk/shell/views/browser.h"
+#include "unitdesk/shell/views/detail_view.h"
+#include "unitdesk/shell/views/status_view.h"
+
+#include <QCloseEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace unitdesk {
+namespace {
+
+constexpr QSize kRestoredSize(780, 520);
+constexpr int kBrowserWidth = 240;
+
+} // namespace
+
+CTSMDIChildWnd::CTSMDIChildWnd(ui::MdiFrame& frame, WindowParameters parameters)
+    : ui::MdiChild(frame), parameters_(std::move(parameters))
+{
+    const ui::WaitCursor cursor;
+    document_.SetWindow(this);
+    session_.emplace(document_);
+    CreatePanes();
+    CreateBars();
+
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(serverBar_);
+    layout->addWidget(deviceBar_);
+    layout->addWidget(faces_, 1);
+    layout->addWidget(viewBar_);
+    setWidget(content);
+
+    BindDeviceCommands();
+    BindFilterCommands();
+    BindWindowCommands();
+    HandleHelpAndPrompts();
+    ui::Handle<WM_INITSERVERWINDOW>(this, [this](const auto&) {
+        // No earlier: the focus would make the window active before it is shown and has its menu.
+        SetActiveView(browser_);
+        ChooseFirstServer();
+    });
+}
+
+CTSMDIChildWnd::~CTSMDIChildWnd()
+{
+    session_->Close();
+    // The views need the document until they are gone, and Qt would delete them after it.
+    hide();
+    delete widget();
+}
+
+void CTSMDIChildWnd::CreatePanes()
+{
+    detailView_ = new CTSView(document_);
+    detailView_->SetPictureFlag(parameters_.viewType == ViewType::Pictures);
+    browser_ = new CTSBrowser(document_);
+    statusView_ = new CTSStatusView(document_);
+    noServerPane_ = new NoServerPane(parameters_.viewType == ViewType::Pictures);
+
+    splitter_ = new QSplitter;
+    splitter_->addWidget(browser_);
+    splitter_->addWidget(detailView_);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setStretchFactor(splitter_->indexOf(detailView_), 1);
+    splitter_->setSizes({kBrowserWidth, kRestoredSize.width() - kBrowserWidth});
+
+    faces_ = new QStackedWidget;
+    faces_->addWidget(splitter_);
+    faces_->addWidget(statusView_);
+    faces_->addWidget(noServerPane_);
+}
+
+void CTSMDIChildWnd::CreateBars()
+{
+    serverBar_ = new CServerBar(Frame().Commands());
+    deviceBar_ = new CDeviceBar(Frame().Commands());
+    viewBar_ = new CViewBar(Frame().Commands());
+    serverBar_->onServerChosen = [this] { SwitchServer(); };
+    UpdateFilterButton();
+}
+
+void CTSMDIChildWnd::ActivateFrame()
+{
+    if (!Frame().ActiveChild())
+        showMaximized();
+    ui::MdiChild::ActivateFrame();
+}
+
+QSize CTSMDIChildWnd::sizeHint() const
+{
+    return kRestoredSize;
+}
+
+void CTSMDIChildWnd::SetCaller(const WindowParameters& from)
+{
+    parameters_.applicationName = from.applicationName;
+    parameters_.clientWindow = from.clientWindow;
+}
+
+void CTSMDIChildWnd::ChooseFirstServer()
+{
+    if (parameters_.defaultServer.empty())
+        parameters_.defaultServer = document_.DefaultServer();
+    if (parameters_.accessType == AccessType::AllServers)
+        serverBar_->ScanTapeServers();
+    else
+        serverBar_->AddServerName(parameters_.defaultServer);
+    serverBar_->SelectServerName(parameters_.defaultServer);
+    SwitchServer();
+    if (document_.ServerName().empty())
+        ShowNoServer();
+    if (parameters_.accessType == AccessType::AllServers)
+        serverBar_->onServerBoxEntered = [this] { RescanServers(); };
+}
+
+void CTSMDIChildWnd::RescanServers()
+{
+    // The focus also passes through the box while the window is taken down.
+    if (session_->IsClosed())
+        return;
+    serverBar_->ScanTapeServers();
+    noServerPane_->ShowNotice(!serverBar_->HasServers());
+    SwitchServer();
+}
+
+void CTSMDIChildWnd::SwitchServer()
+{
+    const std::string server = serverBar_->GetSelectedServerName();
+    if (server == document_.ServerName())
+        return;
+    if (server.empty()) {
+        ShowNoServer();
+    } else if (document_.ServerName().empty()) {
+        viewBar_->show();
+        ShowPanes();
+    }
+    session_->SwitchTo(server);
+}
+
+// A closed window is deleted later, but must hear no more from its server.
+void CTSMDIChildWnd::closeEvent(QCloseEvent* event)
+{
+    session_->Close();
+    ui::MdiChild::closeEvent(event);
+}
+
+bool CTSMDIChildWnd::PanesShown() const
+{
+    return faces_->currentWidget() == splitter_;
+}
+
+bool CTSMDIChildWnd::StatusViewShown() const
+{
+    return faces_->currentWidget() == statusView_;
+}
+
+void CTSMDIChildWnd::ShowPanes()
+{
+    if (std::exchange(deviceBarPutAway_, false))
+        deviceBar_->show();
+    faces_->setCurrentWidget(splitter_);
+    SetActiveView(browser_);
+}
+
+void CTSMDIChildWnd::ShowStatusView()
+{
+    if (!deviceBar_->isHidden()) {
+        deviceBar_->hide();
+        deviceBarPutAway_ = true;
+    }
+    faces_->setCurrentWidget(statusView_);
+    SetActiveView(statusView_);
+}
+
+void CTSMDIChildWnd::ShowNoServer()
+{
+    viewBar_->hide();
+    faces_->setCurrentWidget(noServerPane_);
+}
+
+CTSDoc* OpenServerWindow(ui::MdiFrame& frame, CUDDocTemplate& documentTemplate)
+{
+    for (ui::MdiChild* child : frame.Children()) {
+        auto* window = dynamic_cast<CTSMDIChildWnd*>(child);
+        if (window && window->Document().ServerName() == documentTemplate.parameters.defaultServer) {
+            window->SetCaller(documentTemplate.parameters);
+            window->ActivateFrame();
+            ui::BringToTop(&frame);
+            return &window->Document();
+        }
+    }
+    auto* window = dynamic_cast<CTSMDIChildWnd*>(documentTemplate.OpenDocument(frame));
+    return window ? &window->Document() : nullptr;
+}
+
+} // namespace unitdesk

@@ -1,0 +1,96 @@
+#include "platform/desktop/windows.h"
+#include "unitdesk/shell/bars/server_bar.h"
+#include "unitdesk/testing/server_window_test.h"
+
+using desktop::DdeConversation;
+using testing::ElementsAre;
+
+namespace unitdesk {
+namespace {
+
+class Dde : public ServerWindowTest {
+protected:
+    static DdeConversation Connect(std::string_view topic, std::uint16_t executeType)
+    {
+        DdeConversation client = DdeConversation::Connect("UNITDESK", topic).value();
+        EXPECT_TRUE(client.PokeWord("Execute Type", executeType));
+        return client;
+    }
+
+    template <class... Then>
+    bool Execute(DdeConversation& client, Then... then)
+    {
+        bool accepted = false;
+        user.Do([&] { accepted = client.Execute("anything"); }, then...);
+        return accepted;
+    }
+
+    QString ReturnItem() const { return Frame().Commands().Action(Command::ReturnToCaller)->text(); }
+};
+
+TEST_F(Dde, OpensOneWindowForAServer)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    QWidget callerWindow;
+    const desktop::PublishedWindow caller(&callerWindow, "Manager", "Manager");
+    Start({"-spawn", "-d"});
+
+    DdeConversation client = Connect("Tape Server", 1);
+    client.Poke("Default Server", "FS1");
+    client.PokeWord("Access Type", 0);
+    client.PokeWord("View Type", 0);
+    ASSERT_TRUE(Execute(client));
+    EXPECT_THAT(twtest::Window(&ServerWindow()).Items(CServerBar::kServerBox), ElementsAre("FS1"));
+    EXPECT_FALSE(user.CanRun(Command::ReturnToCaller));
+
+    client.PokeText("Application", "Tarnwell Manager");
+    client.PokeWord("Client Window", caller.Token());
+    ASSERT_TRUE(Execute(client));
+    EXPECT_EQ(Frame().Children().size(), 1);
+    EXPECT_EQ(ReturnItem(), "&Return to Tarnwell Manager");
+    EXPECT_TRUE(user.CanRun(Command::ReturnToCaller));
+
+    user.Run(Command::FileNew);
+    EXPECT_EQ(ServerWindow().Parameters().viewType, ViewType::Pictures);
+    EXPECT_EQ(ServerWindow().Parameters().accessType, AccessType::AllServers);
+    EXPECT_EQ(ReturnItem(), "&Return to Calling Program");
+}
+
+TEST_F(Dde, AServerNameCannotLeadToAnotherFile)
+{
+    site::AddLocalFile("C:\\PUBLIC\\DECKHUB.HOM", "C:\\ELSEWHERE");
+    Start({"-spawn"});
+    DdeConversation client = Connect("Tape Server", 1);
+    client.PokeText("Default Server", "C:\\PUBLIC\\..\\X");
+    client.Poke("Access Type", "");
+    ASSERT_TRUE(Execute(client, Box(Text::SendUnknownServer)));
+    EXPECT_EQ(Document().ServerName(), "C:\\PUBLIC\\..\\X");
+    EXPECT_EQ(Document().GetTapeServerNlmDir(), "");
+}
+
+TEST_F(Dde, RefusesWhatItCannotDo)
+{
+    Start({"-spawn", "-xt"});
+    for (const char* topic : {"Optical Server", "Tape Server", "System"})
+        EXPECT_FALSE(DdeConversation::Connect("UNITDESK", topic)) << topic;
+    for (const std::uint16_t executeType : {0, 1, 3}) {
+        DdeConversation client = Connect("Shutdown", executeType);
+        EXPECT_FALSE(client.PokeWord("Colour", 1));
+        EXPECT_FALSE(Execute(client));
+    }
+}
+
+TEST_F(Dde, ShutsDownWhenTheOperatorAgrees)
+{
+    StartOnDemoServer();
+    DdeConversation client = Connect("Shutdown", 2);
+    EXPECT_TRUE(Execute(client, Box(Text::ConfirmShutdown, ui::Answer::No)));
+    EXPECT_TRUE(Frame().isVisible());
+
+    EXPECT_TRUE(Execute(client, Box(Text::ConfirmShutdown, ui::Answer::Yes)));
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_EQ(tapeServer.LastRequest(), Request(22));
+}
+
+} // namespace
+} // namespace unitdesk

@@ -1,0 +1,156 @@
+#include "unitdesk/testing/server_window_test.h"
+
+#include "unitdesk/shell/bars/server_bar.h"
+#include "unitdesk/shell/support/help.h"
+#include "unitdesk/shell/support/settings.h"
+
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace unitdesk {
+namespace {
+
+class ServerWindows : public ServerWindowTest {
+protected:
+    twtest::Window Window() const { return twtest::Window(&ServerWindow()); }
+    QStringList Servers() const { return Window().Items(CServerBar::kServerBox); }
+
+    void EnterServerBox()
+    {
+        user.Run(Command::DevicePanes);
+        user.Run(Command::ServerBox);
+    }
+};
+
+TEST_F(ServerWindows, ListsRunningTapeServersAndStartsWithTheLastOne)
+{
+    site::AddServer("ALPHA").RunTapeServer().LogIn();
+    site::AddServer("IDLE").LogIn();
+    site::AddServer("PAUSED").HoldSemaphore(site::kTapeServerSemaphore, 1).LogIn();
+    site::AddServer("STRANGER").RunTapeServer().Attach();
+    Start({"-d"});
+    EXPECT_THAT(Servers(), ElementsAre("ALPHA", "FS1"));
+    EXPECT_EQ(Document().ServerName(), "ALPHA");
+    EXPECT_TRUE(ServerWindow().isMaximized());
+
+    Window().Choose(CServerBar::kServerBox, "FS1");
+    Start({"-d"});
+    EXPECT_EQ(Document().ServerName(), "FS1");
+
+    site::Server("FS1").ReleaseSemaphore(site::kTapeServerSemaphore);
+    QFocusEvent backFromList(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(Window().Get(CServerBar::kServerBox), &backFromList);
+    EXPECT_EQ(Document().ServerName(), "FS1");
+    EnterServerBox();
+    EXPECT_THAT(Servers(), ElementsAre("ALPHA"));
+    EXPECT_EQ(Document().ServerName(), "ALPHA");
+}
+
+TEST_F(ServerWindows, AFurtherWindowBringsItsMenusAndLeavesTheOthersInSight)
+{
+    StartOnDemoServer();
+    user.Run(Command::WindowCascade);
+    user.Run(Command::FileNew);
+    EXPECT_FALSE(ServerWindow().isMaximized());
+    EXPECT_TRUE(Tree().hasFocus());
+    QStringList titles;
+    for (const QAction* title : Frame().menuBar()->actions())
+        titles << title->text();
+    EXPECT_THAT(titles, ElementsAre("&File", "&Device", "&View", "&Window", "&Help"));
+}
+
+TEST_F(ServerWindows, WaitsEmptyUntilAServerRuns)
+{
+    site::Server("FS1").ReleaseSemaphore(site::kTapeServerSemaphore);
+    Start({});
+    EXPECT_THAT(tapeServer.Codes(), IsEmpty());
+    EXPECT_FALSE(Tree().isVisible() || ServerWindow().ViewBar().isVisible());
+    EXPECT_FALSE(user.CanRun(Command::Configure) || user.CanRun(Command::Import));
+
+    site::Server("FS1").RunTapeServer();
+    EnterServerBox();
+    Window().Choose(CServerBar::kServerBox, "FS1");
+    EXPECT_TRUE(Tree().isVisible() && ServerWindow().ViewBar().isVisible());
+    EXPECT_TRUE(user.CanRun(Command::Configure));
+}
+
+TEST_F(ServerWindows, DeviceCommandsNeedTheKindTheRightAndThePanes)
+{
+    constexpr int kEraseRight = 45;
+    site::Server("FS1").DenyRights("", {kEraseRight});
+    StartOnDemoServer();
+    Select(Adapter(0));
+    EXPECT_FALSE(user.CanRun(Command::Format));
+    Select(Slot(5));
+    EXPECT_TRUE(user.CanRun(Command::Format));
+    EXPECT_FALSE(Frame().Commands().Run(Command::Erase));
+
+    Document().SetSelection(nullptr);
+    EXPECT_TRUE(user.CanRun(Command::Import));
+    EXPECT_FALSE(user.CanRun(Command::Information));
+
+    Select(Slot(4));
+    user.Run(Command::StatusView);
+    for (const Command command : {Command::Format, Command::Import, Command::Information, Command::Filter,
+                                  Command::RecentFilter1, Command::MediaBySerial})
+        EXPECT_FALSE(user.CanRun(command)) << static_cast<int>(command);
+    EXPECT_TRUE(user.CanRun(Command::Configure));
+}
+
+TEST_F(ServerWindows, TheEnterThatClosesABoxLeavesTheTreeAlone)
+{
+    StartOnDemoServer();
+    Select(Changer(1));
+    const int rows = Tree().RowCount();
+    QTest::keyRelease(&Tree(), Qt::Key_Return);
+    EXPECT_EQ(Tree().RowCount(), rows);
+    QTest::keyClick(&Tree(), Qt::Key_Return);
+    EXPECT_GT(Tree().RowCount(), rows);
+}
+
+TEST_F(ServerWindows, StatusViewOnlyBorrowsTheDeviceBar)
+{
+    StartOnDemoServer();
+    for (const bool shown : {true, false}) {
+        Window().Click(Command::StatusView);
+        EXPECT_FALSE(ServerWindow().DeviceBar().isVisible() || Tree().isVisible());
+        Window().Click(Command::DevicePanes);
+        EXPECT_EQ(ServerWindow().DeviceBar().isVisible(), shown);
+        EXPECT_TRUE(Tree().hasFocus());
+        user.Run(Command::DeviceBar);
+    }
+}
+
+TEST_F(ServerWindows, TheLastWindowClosedKeepsItsButtonSize)
+{
+    const auto stored = [] { return Settings().GetString(kPreferences, "Toolbar"); };
+    Settings().WriteInt(kPreferences, "Toolbar", 5);
+    StartOnDemoServer();
+    user.Run(Command::FileNew);
+    EXPECT_TRUE(user.SeesChecked(Command::BigButtons));
+
+    user.Run(Command::SmallButtons);
+    EXPECT_EQ(stored(), "0");
+    EXPECT_EQ(Window().Get(Command::Format)->size(), QSize(24, 22));
+    EXPECT_EQ(Window().Get(CServerBar::kServerBox)->size(), QSize(160, 22));
+    user.Run(Command::FileClose);
+    Exit();
+    EXPECT_EQ(stored(), "1");
+}
+
+TEST_F(ServerWindows, CommandsAndButtonsLeadToTheirHelp)
+{
+    StartOnDemoServer();
+    ui::Send(&Frame(), ui::WM_COMMANDHELP{.context = kCommandHelpBase + static_cast<int>(Command::Erase)});
+    for (QWidget* clicked : {Window().Get(Command::Mount), Window().Get(Command::Assign)}) {
+        user.Run(Command::ContextHelp);
+        user.Do([&] { twtest::ClickAt(clicked, {5, 5}); });
+    }
+    const auto topic = [](std::uint32_t context) { return testing::Field(&desktop::HelpRequest::context, context); };
+    EXPECT_THAT(helpRequests, ElementsAre(topic(369), topic(260), topic(kWindowHelpContext)));
+}
+
+} // namespace
+} // namespace unitdesk
