@@ -20,4 +20,7 @@ void AddEarlierReleases();
 /// Four other workstations with a few files, which FS1's database knows, and a directory that FILES shares.
 void AddWorkstations();
 
+/// A fortnight of job status files on FS1 and FS2, and a DeletePeriod that keeps them.
+void AddJobs();
+
 } // namespace demo

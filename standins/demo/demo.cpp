@@ -10,6 +10,7 @@ void BuildSite()
     AddTapeHardware();
     AddEarlierReleases();
     AddWorkstations();
+    AddJobs();
 }
 
 } // namespace demo

@@ -3,7 +3,6 @@
 #include "common/records/database.h"
 #include "platform/base/text.h"
 #include "platform/dos/paths.h"
-#include "standins/twdb/server_settings.h"
 #include "standins/twdb/twdb.h"
 
 namespace twdb {
@@ -154,7 +153,7 @@ Names TWDBREADNAMES(ObjectType type, std::string_view directory)
 
 std::vector<ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server)
 {
-    if (!TWSETDBSERVER(server))
+    if (TWSETDBSERVER(server) != 0)
         return {};
     std::set<ObjectId> sources;
     for (const auto& session : Read<records::SessionRecord>()) {

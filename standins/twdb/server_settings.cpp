@@ -2,8 +2,6 @@
 
 #include "platform/base/format.h"
 #include "platform/dos/files.h"
-#include "standins/twdb/twdb.h"
-#include "twsnapin/network/product/product_directories.h"
 
 namespace twdb {
 namespace {
@@ -28,16 +26,6 @@ std::optional<JobStatusViewSettings> JobStatusViewSettings::Decode(base::ByteVie
 base::Bytes JobStatusViewSettings::Encode() const
 {
     return base::EncodeRecord(*this, kFields);
-}
-
-bool TWSETDBSERVER(std::string_view server)
-{
-    const auto home = twnet::NWGETTWHOMEDIRECTORYBYSERVER(server);
-    const std::string directory = twnet::DatabaseDirectory(home);
-    if (!home || !dos::Exists(directory))
-        return false;
-    TWOPENSERVERDB(directory);
-    return true;
 }
 
 std::optional<JobStatusViewSettings> TWDBGETSERVERSETTINGS(std::string_view databaseDirectory)

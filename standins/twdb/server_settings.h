@@ -32,9 +32,6 @@ struct JobStatusViewSettings {
     bool operator==(const JobStatusViewSettings&) const = default;
 };
 
-/// Selects the server's database. False, and no change, when the server has none that the user can reach.
-bool TWSETDBSERVER(std::string_view server);
-
 /// Empty when the directory holds no such record.
 std::optional<JobStatusViewSettings> TWDBGETSERVERSETTINGS(std::string_view databaseDirectory);
 

@@ -20,7 +20,7 @@ enum class FrameState { Normal = 0, Maximised = 1, Minimised = 2 };
 
 struct FramePlacement {
     FrameState state = FrameState::Normal;
-    /// With the window's borders and caption.
+    /// The outer corner of the window, and the size of what its borders enclose.
     QRect position;
 
     bool operator==(const FramePlacement&) const = default;

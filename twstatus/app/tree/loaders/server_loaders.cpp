@@ -2,7 +2,7 @@
 
 #include "platform/base/format.h"
 #include "standins/twdb/listings.h"
-#include "standins/twdb/server_settings.h"
+#include "standins/twdb/twdb.h"
 #include "standins/twnet/browsing.h"
 #include "twsnapin/network/directory/objects.h"
 #include "twsnapin/network/product/product.h"

@@ -2,7 +2,6 @@
 
 #include "common/records/database.h"
 #include "standins/site/builder.h"
-#include "standins/twdb/server_settings.h"
 #include "standins/twdb/twdb.h"
 #include "testing/operator/operator_test.h"
 #include "twsnapin/util/product_ini.h"
