@@ -8,9 +8,11 @@ void BuildSite()
 {
     AddNetwork();
     AddTapeHardware();
+    AddDatabaseRecords();
     AddEarlierReleases();
     AddWorkstations();
     AddJobs();
+    AddScriptsAndViews();
 }
 
 } // namespace demo

@@ -16,13 +16,14 @@ std::optional<StoredLogin> TWDBGETLOGININFO(std::string_view databaseDirectory, 
     using records::PasswordRecord;
     const auto pathOf = [&](std::string_view file) { return base::Format("%s\\%s", databaseDirectory, file); };
 
-    const auto owner = twnet::NWGETUSERONSERVER(dos::ParsePath(databaseDirectory).ValueOr({}).server);
+    const std::string host = dos::ParsePath(databaseDirectory).ValueOr({}).server;
+    const auto owner = nw::GetConnectionStatus(twnet::NWGETSERVERCONNID(host));
     const auto passwords = dos::Resolve(pathOf(PasswordRecord::kFileName));
     const auto objects = recapi::RECOPEN(pathOf(records::ObjectRecord::kFileName), recapi::OpenMode::ReadOnly);
     if (!owner || !passwords || !objects)
         return std::nullopt;
 
-    const PasswordRecord wanted{.ownerId = TWDBGETOBJECTID(*objects, *owner),
+    const PasswordRecord wanted{.ownerId = TWDBGETOBJECTID(*objects, owner->user),
                                 .serverId = TWDBGETOBJECTID(*objects, server)};
     if (wanted.ownerId == 0 || wanted.serverId == 0)
         return std::nullopt;

@@ -14,6 +14,7 @@ namespace twstatus {
 namespace {
 
 constexpr int kListWidth = 220;
+constexpr QSize kFolderSize{16, 16};
 
 /// "Z:" of "Z:\A", "FS1/SYS:" of "FS1/SYS:A".
 std::string RootOf(std::string_view path)
@@ -49,6 +50,7 @@ CFileDialog::CFileDialog(ui::Id templateId, const QString& caption, Options opti
     using namespace ui;
     files_->setMinimumWidth(kListWidth);
     directories_->setMinimumWidth(kListWidth);
+    directories_->setIconSize(kFolderSize);
     directoryName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     directoryName_->setMinimumHeight(name_->sizeHint().height());
     auto* directoriesLabel = new QLabel("&Directories:");
