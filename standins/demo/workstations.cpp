@@ -29,7 +29,7 @@ void AddWorkstations()
         node(NodeSystem::Windows, AddressKind::Ipx, kReception, "RECEPTION"),
         node(NodeSystem::Dos, AddressKind::Ipx, kWarehouse, "WAREHOUSE"),
         node(NodeSystem::Macintosh, AddressKind::AppleTalk, "Studio@Design", kStudio),
-        node(NodeSystem::Unix, AddressKind::TcpIp, "192.0.2.40", "ledger"),
+        node(NodeSystem::Unix, AddressKind::TcpIp, "192.0.2.60", "ledger"),
     };
     if (!records::Store(site::Server("FS1").Locate("SYS:TARNWELL\\DATABASE"), nodes))
         throw std::runtime_error("cannot store the demo's workstations");
