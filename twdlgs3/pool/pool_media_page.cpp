@@ -16,7 +16,8 @@ using records::TapeSet;
 enum ListId { kLeftScratch = 820, kLeftSave, kRightScratch, kRightSave };
 
 constexpr unsigned kLeftStyle = kListStyle | twstatus::CLS_RCLICKNOTIFY | twstatus::CLS_EXTSEL;
-constexpr QSize kListSize(256, 130);
+/// As wide as the columns that go with the names.
+constexpr QSize kListSize(236, 130);
 constexpr TapeSet kSets[] = {TapeSet::Scratch, TapeSet::Save};
 
 /// Entering a save set counts as being written.
