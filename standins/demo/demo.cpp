@@ -8,7 +8,10 @@ void BuildSite()
 {
     AddNetwork();
     AddTapeHardware();
+    AddDatabaseRecords();
     AddEarlierReleases();
+    AddJobs();
+    AddScriptsAndViews();
 }
 
 } // namespace demo
