@@ -18,7 +18,7 @@ struct TapeAdapterRecord {
     // Bits of `flags`.
     static constexpr std::uint32_t kBusMaster = 0x01;
     static constexpr std::uint32_t kScatterGather = 0x02;
-    static constexpr std::uint32_t kAbove16Megabytes = 0x08;
+    static constexpr std::uint32_t kConcurrent = 0x08; ///< two of its devices can take part in one copy
     static constexpr std::uint32_t kSynchronous = 0x10;
 
     std::uint32_t number = 0; ///< its low byte names the adapter

@@ -73,7 +73,7 @@ void MdiFrame::BindWindowCommands()
     };
     bind(FrameCommand::FileClose, [this] { ActiveChild()->close(); });
     bind(FrameCommand::WindowArrange, [this] { ArrangeIcons(); });
-    bind(FrameCommand::WindowCascade, [this] { area_->cascadeSubWindows(); });
+    bind(FrameCommand::WindowCascade, [this] { Cascade(); });
     bind(FrameCommand::WindowTileHorizontally, [this] { Tile(Qt::Horizontal); });
     bind(FrameCommand::WindowTileVertically, [this] { Tile(Qt::Vertical); });
     Bind(this, FrameCommand::AppExit, {[this] { close(); }});
@@ -127,6 +127,17 @@ void MdiFrame::ListWindows(QMenu& menu)
         QAction* entry = menu.addAction(text, child, [child] { child->ActivateFrame(); });
         entry->setCheckable(true);
         entry->setChecked(child == ActiveChild());
+    }
+}
+
+// Qt's cascade alone would shrink each window to the least that it asks for.
+void MdiFrame::Cascade()
+{
+    constexpr double kShareOfRoom = 0.75;
+    area_->cascadeSubWindows();
+    for (MdiChild* child : Children()) {
+        if (!child->isMinimized())
+            child->resize(area_->viewport()->size() * kShareOfRoom);
     }
 }
 

@@ -90,6 +90,7 @@ private:
     void BindWindowCommands();
     void ShowMenuOfActiveChild();
     void ListWindows(QMenu& menu);
+    void Cascade();
     void Tile(Qt::Orientation stripes);
     void ArrangeIcons();
     std::uint32_t HelpContextAt(QPoint position) const;

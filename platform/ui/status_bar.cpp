@@ -26,11 +26,16 @@ StatusBar::StatusBar()
 
 int StatusBar::AddPane(const QString& sample)
 {
+    return AddPaneOfWidth(fontMetrics().horizontalAdvance(sample) + kPaneMargins);
+}
+
+int StatusBar::AddPaneOfWidth(int width)
+{
     auto* pane = panes_.emplace_back(new QLabel);
     pane->setTextFormat(Qt::PlainText);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAlignment(Qt::AlignCenter);
-    pane->setMinimumWidth(fontMetrics().horizontalAdvance(sample) + kPaneMargins);
+    pane->setMinimumWidth(width);
     addPermanentWidget(pane);
     return static_cast<int>(panes_.size()) - 1;
 }

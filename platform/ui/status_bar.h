@@ -12,6 +12,8 @@ public:
 
     /// Adds a pane that is wide enough for the sample, and returns its number.
     int AddPane(const QString& sample);
+    /// The same for a pane of at least that many pixels.
+    int AddPaneOfWidth(int width);
     /// Adds a pane that shows the text while the lock key (Caps, Num or Scroll Lock) is on.
     int AddIndicator(Qt::Key lockKey, const QString& text);
 

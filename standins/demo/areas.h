@@ -23,4 +23,10 @@ void AddTapeLibrary(std::string_view server);
 /// On FS1 and FS2, a release 5 in SYS:OLDREL with a database and scripts, and a release 4 in SYS:TARNW4 without.
 void AddEarlierReleases();
 
+/// A fortnight of job status files on FS1 and FS2, and a DeletePeriod that keeps them.
+void AddJobs();
+
+/// Job scripts of several types in the homes of FS1 and FS2, and view settings that switch the tool bar on.
+void AddScriptsAndViews();
+
 } // namespace demo

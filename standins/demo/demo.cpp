@@ -10,6 +10,8 @@ void BuildSite()
     AddAdministration();
     AddTapeHardware();
     AddEarlierReleases();
+    AddJobs();
+    AddScriptsAndViews();
 }
 
 } // namespace demo

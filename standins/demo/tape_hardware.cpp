@@ -61,7 +61,7 @@ public:
                           .mediaType = device.mediumType,
                           .densityCode = device.densityCode,
                           .firstFormat = records::Stamp::From(written.addDays(-180)),
-                          .lastFormat = records::Stamp::From(written.addSecs(-usage.seconds)),
+                          .lastFormat = records::Stamp::From(written.addSecs(-qint64{usage.seconds})),
                           .lastWritten = records::Stamp::From(written),
                           .expires = records::RecordDate::From(expires),
                           .current = usage,

@@ -77,7 +77,7 @@ Setup& Setup::AddAdapter(std::uint8_t number, Bus bus)
         .dmaChannel = pci ? TapeAdapterRecord::kNotSet : 5,
         .largestTransfer = 64 * 1024,
         .flags = TapeAdapterRecord::kBusMaster | TapeAdapterRecord::kSynchronous |
-                 (pci ? TapeAdapterRecord::kScatterGather | TapeAdapterRecord::kAbove16Megabytes : 0),
+                 (pci ? TapeAdapterRecord::kScatterGather | TapeAdapterRecord::kConcurrent : 0),
         .board = base::Format("SCSI%d", number),
         .heading = pci ? "Norbeck FastBus 40" : "Norbeck Classic 16",
         .detail = "SCSI-2 host adapter, driver version 3.10",

@@ -88,7 +88,7 @@ public:
     std::string GetTapeServerDatabaseDir() const;
     /// Maps a free drive to the directory and answers its letter, or 0.
     char MapServerDrive(std::string_view path) const;
-    void UnmapServerDrive(char letter) const;
+    static void UnmapServerDrive(char letter);
 
 private:
     CDeviceNode* Find(KindAddress kind, const std::string& name) const;

@@ -66,7 +66,7 @@ char CTSDoc::MapServerDrive(std::string_view path) const
     return 0;
 }
 
-void CTSDoc::UnmapServerDrive(char letter) const
+void CTSDoc::UnmapServerDrive(char letter)
 {
     if (letter)
         dos::DeleteDriveBase(dos::DriveNumber(letter));

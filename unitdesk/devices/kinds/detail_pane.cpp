@@ -15,10 +15,10 @@ int WidthOf(const QFontMetrics& metrics, const QString& text)
     return metrics.size(kOneLine, text).width();
 }
 
-int WidestLabel(const QFontMetrics& metrics, const LabelledValues& lines)
+int WidestLabel(const QFontMetrics& metrics, const auto& lines)
 {
     int widest = 0;
-    for (const LabelledValue& line : lines)
+    for (const auto& line : lines)
         widest = std::max(widest, WidthOf(metrics, LoadResString(line.label)));
     return widest;
 }
@@ -39,17 +39,38 @@ int DrawLine(QPainter& painter, int left, int top, const QString& text)
     return top + rect.height() + kLineGap;
 }
 
-} // namespace
+void DrawValue(QPainter& painter, int left, int top, const QString& text)
+{
+    DrawLine(painter, left, top, text);
+}
 
-int DrawLabelledValues(QPainter& painter, QPoint topLeft, const LabelledValues& lines)
+void DrawValue(QPainter& painter, int left, int top, std::uint32_t number)
+{
+    QRect rect(left, top, 0, 0);
+    DrawNumberText(painter, number, rect, kOneLine | Qt::AlignRight, kGroupThousands);
+}
+
+int DrawBlock(QPainter& painter, QPoint topLeft, const auto& lines)
 {
     const int valueLeft = topLeft.x() + WidestLabel(painter.fontMetrics(), lines) + kPaneMargin;
     int top = topLeft.y();
     for (const auto& [label, value] : lines) {
-        DrawLine(painter, valueLeft, top, value);
+        DrawValue(painter, valueLeft, top, value);
         top = DrawLine(painter, topLeft.x(), top, LoadResString(label));
     }
     return top;
+}
+
+} // namespace
+
+int DrawLabelledValues(QPainter& painter, QPoint topLeft, const LabelledValues& lines)
+{
+    return DrawBlock(painter, topLeft, lines);
+}
+
+int DrawLabelledNumbers(QPainter& painter, QPoint topLeft, const LabelledNumbers& lines)
+{
+    return DrawBlock(painter, topLeft, lines);
 }
 
 void DrawHeadedText(QPainter& painter, QPoint topLeft, int right, const QString& heading, const QString& text)

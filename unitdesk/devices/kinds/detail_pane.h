@@ -17,8 +17,17 @@ struct LabelledValue {
 
 using LabelledValues = std::vector<LabelledValue>;
 
+struct LabelledNumber {
+    Text label;
+    std::uint32_t value;
+};
+
+using LabelledNumbers = std::vector<LabelledNumber>;
+
 /// Draws one pair a line, the values aligned behind the widest label. Answers the top of the line that would follow.
 int DrawLabelledValues(QPainter& painter, QPoint topLeft, const LabelledValues& lines);
+/// The same, with the numbers right-aligned and their thousands grouped.
+int DrawLabelledNumbers(QPainter& painter, QPoint topLeft, const LabelledNumbers& lines);
 /// Draws a heading and below it a text that wraps at `right`.
 void DrawHeadedText(QPainter& painter, QPoint topLeft, int right, const QString& heading, const QString& text);
 /// In the top left corner, inside a sunken frame.

@@ -1,0 +1,121 @@
+#include "twstatus/app/jobs/job_files.h"
+
+#include "platform/base/clock.h"
+#include "platform/dos/files.h"
+#include "platform/dos/profile.h"
+#include "twsnapin/network/product/home_directory.h"
+#include "twsnapin/network/product/unc_paths.h"
+#include "twsnapin/util/trace.h"
+
+namespace twstatus {
+namespace {
+
+using twnet::_TWTRACEFILE;
+
+constexpr qint64 kSecondsPerDay = 86400;
+constexpr std::string_view kSection = "JobStatus";
+constexpr std::string_view kViewConfigKey = "ViewConfig";
+constexpr std::string_view kDeletePeriodKey = "DeletePeriod";
+
+std::optional<std::string> HomeOf(std::string_view server)
+{
+    auto home = twnet::TWGETHOMEDIRECTORY2(server);
+    return home && !home->empty() ? home : std::nullopt;
+}
+
+/// Without a home, reads give their defaults and writes fail.
+base::IniFile ConfigFile(std::string_view host)
+{
+    const auto home = HomeOf(host);
+    const auto unc = home ? twnet::ToUncPath(*home) : std::nullopt;
+    return unc ? dos::Profile(*unc + "\\TWCONFIG.INI") : base::IniFile({});
+}
+
+/// Whole days since the midnight with which a date began. Many files share few dates, and local time is slow.
+class Ages {
+public:
+    qint64 Of(QDate date)
+    {
+        const auto [known, isNew] = days_.try_emplace(date);
+        if (isNew)
+            known->second = date.startOfDay().secsTo(now_) / kSecondsPerDay;
+        return known->second;
+    }
+
+private:
+    QDateTime now_ = base::Now();
+    std::map<QDate, qint64> days_;
+};
+
+bool IsReadableAndNotEmpty(std::string_view path)
+{
+    const auto file = dos::Resolve(path);
+    std::error_code error;
+    return file && file_size(*file, error) > 0 && !error;
+}
+
+std::optional<twdlgs5::JobStatusRecord> ReadJob(const JobIndexEntry& entry, const dos::FileInfo& statusFile)
+{
+    const twdlgs5::FileHandle status = twdlgs5::JSFOPEN(entry.StatusPath());
+    if (!status || statusFile.size == 0 || !IsReadableAndNotEmpty(entry.IndexPath())) {
+        _TWTRACEFILE(0, "Not Valid File found\n");
+        return std::nullopt;
+    }
+    auto record = twdlgs5::JSFREADJOB(status);
+    if (record)
+        _TWTRACEFILE(0, "Successfully read one job record\n");
+    else
+        _TWTRACEFILE(0, "Cannot read the job record of <%s>\n", entry.StatusPath());
+    return record;
+}
+
+} // namespace
+
+std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deletePeriod)
+{
+    const auto home = HomeOf(server);
+    if (!home) {
+        _TWTRACEFILE(0, "No home directory on server <%s>\n", server);
+        return {};
+    }
+    const std::string directory = *home + "\\STATUS\\";
+    const std::string pattern = directory + "*.STS";
+    const std::vector<dos::FileInfo> files = dos::FindFiles(pattern).ValueOr({});
+    if (files.empty()) {
+        _TWTRACEFILE(0, "Cannot find first file with home<%s>\n", pattern);
+        _TWTRACEFILE(0, "Server name is <%s>\n", directory);
+    }
+
+    std::vector<JobIndexEntry> entries;
+    Ages ages;
+    for (const dos::FileInfo& file : files) {
+        JobIndexEntry entry{server, directory + file.name.substr(0, file.name.rfind('.'))};
+        if (ages.Of(file.modified.date()) > deletePeriod) {
+            dos::DeleteFile(entry.StatusPath());
+            dos::DeleteFile(entry.IndexPath());
+        } else if (auto record = ReadJob(entry, file)) {
+            entry.record = std::move(*record);
+            entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
+JobOptions ReadJobOptions(std::string_view host)
+{
+    const base::IniFile file = ConfigFile(host);
+    const JobOptions defaults;
+    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig),
+            file.GetInt(kSection, kDeletePeriodKey, defaults.deletePeriod)};
+}
+
+bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)
+{
+    const base::IniFile file = ConfigFile(host);
+    const auto write = [&](std::string_view key, int JobOptions::*value) {
+        return before.*value == after.*value || file.WriteInt(kSection, key, after.*value);
+    };
+    return write(kViewConfigKey, &JobOptions::viewConfig) && write(kDeletePeriodKey, &JobOptions::deletePeriod);
+}
+
+} // namespace twstatus

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the job status window finds in a server's product home: the jobs' files, and its own options.
+
+#include "standins/twdlgs5/twdlgs5.h"
+#include "twstatus/app/jobs/job_rows.h"
+
+namespace twstatus {
+
+/// The server's jobs that have both files and a readable record. Pairs whose status file was last written more than
+/// `deletePeriod` whole days ago are deleted on the way. Failures are only traced.
+std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deletePeriod);
+
+/// Section "JobStatus" of the host server's TWCONFIG.INI.
+struct JobOptions {
+    int viewConfig = twdlgs5::kViewAll;
+    int deletePeriod = 7;
+};
+
+JobOptions ReadJobOptions(std::string_view host);
+/// Writes the values that differ from those before. False when they could not be written.
+bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after);
+
+} // namespace twstatus

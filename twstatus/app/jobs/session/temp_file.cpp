@@ -1,0 +1,64 @@
+#include "twstatus/app/jobs/session/temp_file.h"
+
+#include "platform/base/format.h"
+#include "platform/dos/paths.h"
+
+#include <QRandomGenerator>
+
+namespace twstatus {
+namespace {
+
+constexpr int kAttempts = 8;
+constexpr quint32 kEightDigits = 100'000'000;
+
+std::string TempDirectory()
+{
+    std::string directory = base::ToBytes(qEnvironmentVariable("TEMP", qEnvironmentVariable("TMP")));
+    if (directory.ends_with('\\'))
+        directory.pop_back();
+    return directory;
+}
+
+std::string MakeTempFileName(std::string_view start)
+{
+    return base::Format("%s%lu.tmp", start, QRandomGenerator::system()->bounded(kEightDigits));
+}
+
+} // namespace
+
+TempFile::~TempFile()
+{
+    if (!path_.empty())
+        file_.remove();
+}
+
+bool TempFile::Create(std::string_view fallbackPrefix)
+{
+    return !path_.empty() || CreateAfter(TempDirectory() + '\\') || CreateAfter(fallbackPrefix);
+}
+
+bool TempFile::CreateAfter(std::string_view start)
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string path = MakeTempFileName(start);
+        const auto host = dos::Resolve(path, dos::Access::Write);
+        if (!host)
+            return false;
+        file_.setFileName(*host);
+        if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
+            path_ = std::move(path);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TempFile::WriteLine(std::string_view line)
+{
+    if (!file_.isOpen())
+        return;
+    file_.write(line.data(), std::ssize(line));
+    file_.putChar('\n');
+}
+
+} // namespace twstatus

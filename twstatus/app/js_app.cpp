@@ -1,0 +1,107 @@
+#include "twstatus/app/js_app.h"
+
+#include "platform/base/library.h"
+#include "platform/base/text.h"
+#include "platform/dos/files.h"
+#include "platform/dos/site_check.h"
+#include "platform/ui/application.h"
+#include "standins/recapi/recapi.h"
+#include "standins/twcore/host_program.h"
+#include "twsnapin/network/product/product.h"
+#include "twsnapin/util/product_ini.h"
+#include "twsnapin/util/trace.h"
+#include "twstatus/controls/lists/sys_colors.h"
+
+namespace twstatus {
+namespace {
+
+using namespace twnet;
+
+constexpr qsizetype kMaxCommandLine = 99;
+constexpr int kStartTraceLevel = 32;
+
+void StartTraceIfWanted()
+{
+    if (TWGETTWINIVALUE("Debug", "debug", 0) == 0)
+        return;
+    TWSETLOGFILE("manager.log", false);
+    _TWTRACEFILE(kStartTraceLevel, "Set manager.log");
+}
+
+/// Tells the product's libraries where the program keeps its settings.
+void RegisterProgram()
+{
+    const std::string productIni = ProgramDirectory() + '\\' + LoadName(Text::ProductIniFile);
+    const std::string directories = LoadName(Text::DirectoriesSection);
+
+    NWSETTWPROGRAMDIR(ProgramDirectory());
+    twcore::TWCORESETFILEINI(productIni);
+    NWSETTWFILEINI(productIni);
+    twcore::TWCORESETUSERDIRECTORY(LoadName(Text::LocalServerName), LoadName(Text::LocalUserKey));
+    NWSETUSERDIRECTORY(LoadName(Text::UserDirectorySection), LoadName(Text::UserDirectoryKey));
+    twcore::TWCORESETPATHINI(directories);
+    NWSETTWPATHINI(directories);
+    twcore::TWCORESETSTRINGS(directories, directories);
+    NWSETLOCALSTRING(LoadName(Text::LocalServerName));
+    NWSETTWLOGINI(LoadName(Text::LogDirectoryKey));
+    NWSETTWTEMPINI(LoadName(Text::TempDirectoryKey));
+    NWSETTWQUEUEINI(LoadName(Text::QueueDirectoryKey));
+}
+
+/// Says so when the program is running already. Despite its name, "FindWindowSkip" ends the second copy.
+bool MayRunBesideOtherCopies()
+{
+    if (!desktop::FindWindow({}, LoadName(Text::FrameCaption)))
+        return true;
+    _TARNWELLMSGBOX3(nullptr, Text::AlreadyRunning, ui::Box::Ok);
+    return NWGETTWINIVALUE("Tarnwell Desktop", "FindWindowSkip", 0) == 0;
+}
+
+} // namespace
+
+CJSApp::CJSApp(const QStringList& arguments) : commandLine_(base::ToBytes(arguments.join(u' ').left(kMaxCommandLine)))
+{
+}
+
+bool CJSApp::InitInstance()
+{
+    ui::InitApplication("Job Status");
+    if (const auto complaint = dos::MissingSiteMessage()) {
+        ui::MessageBox(nullptr, *complaint, ui::Box::Stop);
+        return false;
+    }
+    // A new workstation has no directory for the program's settings yet.
+    dos::MakeDirectory(ProgramDirectory());
+    Settings() = CJSSettings();
+    return base::Library::Load("TWRES2.DLL") && StartUp();
+}
+
+bool CJSApp::StartUp()
+{
+    StartTraceIfWanted();
+    if (!base::Library::Load("TWRES.DLL"))
+        return false;
+    // The test for other copies reads the product INI, which has no name before this.
+    RegisterProgram();
+    if (!MayRunBesideOtherCopies())
+        return false;
+
+    mainFrame_ = std::make_unique<CJSMainFrame>();
+    ui::SetMainWindow(mainFrame_.get());
+    if (!mainFrame_->ConnectAtStartup(commandLine_)) {
+        mainFrame_.reset();
+        return false;
+    }
+    mainFrame_->ShowAt(Settings().StartPlacement());
+    mainFrame_->OpenJobWindow();
+    return true;
+}
+
+void CJSApp::ExitInstance()
+{
+    mainFrame_.reset();
+    FreeSysColors();
+    recapi::RECSHUTDOWN();
+}
+
+} // namespace twstatus

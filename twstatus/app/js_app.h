@@ -1,0 +1,27 @@
+#pragma once
+
+#include "twstatus/app/main_frame.h"
+
+namespace twstatus {
+
+/// The job status program, from its start to its end.
+class CJSApp {
+public:
+    /// The command line may name the host server.
+    explicit CJSApp(const QStringList& arguments);
+
+    /// False when the program cannot run; no frame is left then.
+    bool InitInstance();
+    void ExitInstance();
+
+    /// Only while the program runs.
+    CJSMainFrame& MainFrame() const { return *mainFrame_; }
+
+private:
+    bool StartUp();
+
+    std::string commandLine_;
+    std::unique_ptr<CJSMainFrame> mainFrame_;
+};
+
+} // namespace twstatus

@@ -1,0 +1,173 @@
+#include "common/records/database.h"
+#include "standins/site/builder.h"
+#include "unitdesk/devices/dialogs/labelling.h"
+#include "unitdesk/devices/dialogs/media_database.h"
+#include "unitdesk/devices/dialogs/media_mode_dialog.h"
+#include "unitdesk/devices/dialogs/new_media_dialogs.h"
+#include "unitdesk/testing/server_window_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace unitdesk {
+namespace {
+
+using enum CPoolSerialDlg::Control;
+
+class NewMedia : public ServerWindowTest {
+protected:
+    static base::HostPath Database() { return site::Server("FS1").Locate("SYS:TARNWELL\\DATABASE"); }
+    tape::NewMedium SentToDrive() const
+    {
+        return tape::NewMediumRequestBlock::Decode(tapeServer.LastRequest().block).value().medium;
+    }
+};
+
+TEST_F(NewMedia, FormatsABlankMediumWithThePoolsProposal)
+{
+    StartOnDemoServer();
+    Select(Drive(4));
+    const auto format = [](Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(kSerial), "W61710496800");
+        dialog.Ok(Box(Text::NameMissing));
+        dialog.Type(kName, "WEEK 1");
+        dialog.Choose(kPool, "DAILY");
+        dialog.Ok();
+    };
+    user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
+    EXPECT_EQ(tapeServer.LastRequest(),
+              Request(4, tape::NewMediumRequestBlock{4, {"WEEK1", "1007", "DAILY", 1741996800, 0x13}}.Encode()));
+    EXPECT_EQ(tapeServer.LastRequest().block.size(), 79u);
+
+    StartOnDemoServer();
+    EXPECT_THAT(ChildrenOf(Drive(4)), ElementsAre(HasSubstr("WEEK1")));
+    EXPECT_EQ(GetMediaPoolName(Node(MediumInDrive(4)).Media()), "DAILY");
+}
+
+TEST_F(NewMedia, RefusesATakenSerialAndAnExpiryThatIsNotAhead)
+{
+    clock.SetNow(QDateTime({2024, 2, 29}, {9, 0}));
+    StartOnDemoServer();
+    Select(MediumInDrive(4));
+    const auto format = [](Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(kExpiry), "2025-02-28");
+        dialog.Type(kName, "A");
+        dialog.Type(kSerial, "10x01");
+        dialog.Ok(Box(Text::SerialTaken));
+        dialog.Type(kSerial, "");
+        dialog.Ok(Box(Text::SerialMissing));
+        dialog.Type(kSerial, "77");
+        dialog.Type(kExpiry, "2024-02-29");
+        dialog.Ok(Box(Text::ExpiryNotAhead));
+        dialog.Type(kExpiry, "2024-03-01");
+        dialog.Ok();
+    };
+    user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
+    EXPECT_EQ(SentToDrive().flags, 3u);
+}
+
+TEST_F(NewMedia, AMediumKeepsItsSerialAndAnExpiryThatLiesAhead)
+{
+    StartOnDemoServer();
+    Select(Drive(2));
+    const auto format = [](Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(kPool), "DAILY");
+        EXPECT_FALSE(dialog.IsEnabled(kSerial) || dialog.IsEnabled(kExpiry));
+        dialog.Type(kName, "AGAIN");
+        dialog.Ok();
+    };
+    const std::uint32_t expiry = Node(Slot(1)).Media().Expiry;
+    user.Run(Command::Format, format, Succeeded(Text::ResultFormatSlots));
+    const tape::SlotListRequestBlock<tape::TapeMediaEntry> block{1, 2, {{0, {"AGAIN", "1001", "DAILY", expiry, 2}}}};
+    EXPECT_EQ(tapeServer.LastRequest(), Request(12, block.Encode()));
+}
+
+TEST_F(NewMedia, AssignsAndErasesTheMediumOfADrive)
+{
+    StartOnDemoServer();
+    Select(MediumInDrive(4));
+    const auto assign = [](Dialog& dialog) {
+        EXPECT_THAT(dialog.Items(kPool), ElementsAre("ARCHIVE", "DAILY", "WEEKLY"));
+        dialog.Choose(kPool, "WEEKLY");
+        dialog.Ok();
+    };
+    user.Run(Command::Assign, assign, Succeeded(Text::ResultAssign));
+    EXPECT_EQ(std::tuple(SentToDrive().name, SentToDrive().flags), std::tuple("WEEKLY_2005", 0x19u));
+
+    Select(Drive(4));
+    for (const auto& [button, block] : {std::pair(CMediaModeDlg::kHeader, "04 00000000"),
+                                        {CMediaModeDlg::kHeaderAndSerial, "04 02000000"},
+                                        {CMediaModeDlg::kWholeTape, "04 01000000"}}) {
+        user.Run(
+            Command::Erase,
+            [&](Dialog& dialog) {
+                dialog.Click(button);
+                dialog.Ok();
+            },
+            Succeeded(Text::ResultErase));
+        EXPECT_EQ(tapeServer.LastRequest(), Request(5, block));
+    }
+}
+
+TEST_F(NewMedia, RefusesAMediumThatCannotBeWrittenOrHasGone)
+{
+    tapeServer.Change("FS1", [](auto& setup) { setup.Load({1, 5}, 3); });
+    StartOnDemoServer();
+    const auto requests = tapeServer.Codes();
+    Select(Drive(3));
+    user.Run(Command::Format, Box(Text::FormatDriveProtected));
+    Select(Slot(15));
+    user.Run(Command::Erase, Box(Text::EraseMigrated));
+    Select(Slot(4));
+    user.Run(Command::Erase, [this](Dialog& dialog) {
+        dialog.Ok([](Dialog& driveChoice) { driveChoice.Cancel(); });
+        user.Do([this] { tapeServer.Remove("FS1", {1, 3}); });
+        dialog.Ok(Box(Text::MediumGone));
+    });
+    EXPECT_EQ(tapeServer.Codes(), requests);
+}
+
+TEST_F(NewMedia, ProposesASerialOnlyInsideThePoolsRange)
+{
+    ASSERT_TRUE(records::Store<records::PoolRecord>(
+        Database(), {{.name = "PADDED", .serialBase = "100", .nextSerial = "200", .serialRange = "00000100"},
+                     {.name = "LETTER", .serialBase = "1", .nextSerial = "A", .serialRange = "99"}}));
+    ASSERT_TRUE(records::Store<records::TapeRecord>(
+        Database(), {{.serialNumber = "W61710496800"}, {.serialNumber = "5", .erased = {2024, 1, 1}}}));
+    StartOnDemoServer();
+    for (const char* pool : {"PADDED", "LETTER", "ARCHIVE", "<NO POOL>", "UNKNOWN"})
+        EXPECT_EQ(ProposeMediaSerial(Document(), pool), "W61710496801") << pool;
+    EXPECT_TRUE(IsMediaSerialFree(Document(), "5"));
+
+    std::filesystem::remove(site::Server("FS1").Locate("SYS:PUBLIC\\DECKHUB.HOM"));
+    EXPECT_EQ(ProposeMediaSerial(Document(), "DAILY"), "");
+    EXPECT_TRUE(IsMediaSerialFree(Document(), "1001"));
+    Select(Slot(7));
+    user.Run(Command::Assign, Box(Text::NoPools));
+}
+
+TEST(Labelling, RaisesSerialsAndNamesMedia)
+{
+    const auto isFree = [](const std::string& serial) {
+        return !std::set<std::string>{"099", "W69", "AB"}.contains(serial);
+    };
+    for (const auto& [serial, next] : {std::pair("099", "100"), {"W69", "W70"}, {"AB", "AB"}, {"7", "7"}})
+        EXPECT_EQ(NextFreeSerial(serial, isFree), next);
+    EXPECT_EQ(NameFromPool("TWELVE_CHARS", "123456789012"), "TWELVE_CHARS_3456789012");
+    EXPECT_EQ(NameFromPool(std::string(23, 'P'), "1"), std::string(23, 'P'));
+}
+
+TEST(Labelling, AnExpiryKeepsItsDayEastOfGreenwich)
+{
+    const auto setZone = [](const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    };
+    setZone("JST-9");
+    EXPECT_EQ(ExpiryTime({2025, 3, 15}), 1741996800 - 9 * 3600);
+    EXPECT_EQ(ExpiryDate(1741996800 - 9 * 3600), QDate(2025, 3, 15));
+    setZone("UTC");
+}
+
+} // namespace
+} // namespace unitdesk
