@@ -7,6 +7,7 @@
 #include "twsnapin/network/queues/default_queue.h"
 #include "twsnapin/snapin/browsers.h"
 #include "twsnapin/snapin/container.h"
+#include "twsnapin/snapin/control_ids.h"
 #include "twsnapin/snapin/exports.h"
 #include "twsnapin/snapin/form.h"
 #include "twsnapin/snapin/state.h"
@@ -15,18 +16,6 @@
 
 namespace twsnapin {
 namespace {
-
-enum ControlId {
-    kCancel = 2,
-    kHost = 101,
-    kName = 102,
-    kVolume = 103,
-    kPath = 104,
-    kBrowse = 105,
-    kAnother = 106,
-    kCreate = 107,
-    kDetails = 108,
-};
 
 constexpr int kHostColumns = 22;
 

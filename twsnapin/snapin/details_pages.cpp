@@ -5,6 +5,7 @@
 #include "platform/ui/layout.h"
 #include "twsnapin/setup/queue_links.h"
 #include "twsnapin/snapin/browsers.h"
+#include "twsnapin/snapin/control_ids.h"
 #include "twsnapin/snapin/exports.h"
 #include "twsnapin/snapin/form.h"
 #include "twsnapin/snapin/links.h"
@@ -14,17 +15,6 @@
 
 namespace twsnapin {
 namespace {
-
-enum ControlId {
-    kName = 102,
-    kQueueServer = 110,
-    kDeleteQueue = 111,
-    kAddQueue = 112,
-    kQueues = 113,
-    kDeleteDirectory = 114,
-    kAddDirectory = 115,
-    kDirectories = 116,
-};
 
 constexpr int kNameColumns = 36;
 
@@ -83,7 +73,7 @@ class QueuePage final : public DetailsPage {
 public:
     explicit QueuePage(QWidget* window) : DetailsPage(window)
     {
-        auto* server = ui::Control<ui::ValueField>(kQueueServer);
+        auto* server = ui::Control<ui::ValueField>(kServicedBy);
         server->SetColumns(kNameColumns);
         ui::SetLayout(window, ui::Form{"Name", name_, "Tarnwell Queue Server", server});
         // The context brings its own dot.

@@ -23,6 +23,8 @@ Icon BuiltInIcon(const ds::Entry& entry)
         return entry.name == ds::kRoot ? Icon::Root : Icon::Container;
     if (entry.baseClass == kFileServerClass)
         return Icon::Server;
+    if (entry.baseClass == "Volume")
+        return Icon::Volume;
     return entry.baseClass == "User" ? Icon::User : Icon::Object;
 }
 

@@ -4,6 +4,7 @@
 #include "twsnapin/network/directory/search.h"
 #include "twsnapin/setup/password.h"
 #include "twsnapin/setup/queue_links.h"
+#include "twsnapin/snapin/control_ids.h"
 #include "twsnapin/snapin/tests/snap_in_test.h"
 
 namespace twsnapin {
@@ -13,24 +14,6 @@ using nwadmin::BrowserControl;
 using testing::IsEmpty;
 using twtest::Responder;
 using ui::Answer;
-
-enum Control {
-    kHost = 101,
-    kName = 102,
-    kVolume = 103,
-    kPath = 104,
-    kBrowse = 105,
-    kAnother = 106,
-    kCreate = 107,
-    kDetails = 108,
-    kServicedBy = 110,
-    kDeleteQueue = 111,
-    kAddQueue = 112,
-    kQueues = 113,
-    kDeleteDirectory = 114,
-    kAddDirectory = 115,
-    kDirectories = 116,
-};
 
 constexpr const char* kQueue = "WQ6_SRV.Demo";
 constexpr const char* kQueueServer = "TW_BACKUP_SERVER.Demo";
