@@ -20,6 +20,9 @@ void AddTapeHardware();
 /// What FS1 gets of it, for any server that has the product's home.
 void AddTapeLibrary(std::string_view server);
 
+/// The rest of the database of FS1: jobs, sessions, drives, nodes, locations, a password and the configuration.
+void AddDatabaseRecords();
+
 /// On FS1 and FS2, a release 5 in SYS:OLDREL with a database and scripts, and a release 4 in SYS:TARNW4 without.
 void AddEarlierReleases();
 

@@ -9,6 +9,7 @@ void BuildSite()
     AddNetwork();
     AddAdministration();
     AddTapeHardware();
+    AddDatabaseRecords();
     AddEarlierReleases();
     AddJobs();
     AddScriptsAndViews();

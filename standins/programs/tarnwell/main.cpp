@@ -1,0 +1,22 @@
+// tarnwell: the stand-in for the product's manager. It takes no arguments, and ignores any.
+
+#include "platform/dos/site_check.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+#include "standins/programs/tarnwell/manager_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ui::InitApplication(manager::ManagerWindow::kCaption);
+    if (const auto complaint = dos::MissingSiteMessage()) {
+        ui::MessageBox(nullptr, *complaint, ui::Box::Stop);
+        return EXIT_FAILURE;
+    }
+    manager::ManagerWindow window;
+    ui::SetMainWindow(&window);
+    window.show();
+    return QApplication::exec();
+}

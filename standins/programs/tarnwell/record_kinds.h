@@ -1,0 +1,35 @@
+#pragma once
+
+// The kinds of record that the manager lists, in the database that TWDB has selected.
+
+#include "platform/base/bytes.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace manager {
+
+struct ListedRecord {
+    QStringList cells;
+    base::Bytes bytes;
+};
+
+struct RecordKind {
+    QString name;
+    /// TWDLGS3's number for the kind, and its export.
+    std::uint16_t number;
+    const char* dialog;
+    QStringList columns;
+    /// What a new record starts as; empty where only the server makes records.
+    base::Bytes blank;
+
+    /// Empty when the records cannot be read.
+    std::function<std::optional<std::vector<ListedRecord>>()> list;
+    /// Rewrites the record, or with `isNew` adds it.
+    std::function<bool(base::ByteView record, bool isNew)> store;
+};
+
+const std::vector<RecordKind>& RecordKinds();
+
+} // namespace manager
