@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPasswordLength = 10;
 /// Only the file's presence counts: what starts is the suite's own program of that name.
-constexpr std::string_view kManagerFile = "The Tarnwell manager.\r\n";
+constexpr std::string_view kProgramFile = "A program of the Tarnwell suite.\r\n";
 
 void AddQueueServerPassword()
 {
@@ -33,8 +33,9 @@ void AddAdministration()
     for (const char* server : {"PLANT1", "PLANT2"})
         tree.AddServer(server, "OU=Plant.O=Demo").SetPassword("SUPERVISOR", kPassword);
 
-    site::AddLocalFile("C:\\TARNWELL\\TARNWELL.EXE", kManagerFile);
-    site::Server("FS1").AddFile("SYS:PUBLIC\\TARNWELL.EXE", kManagerFile);
+    site::AddLocalFile("C:\\TARNWELL\\TARNWELL.EXE", kProgramFile);
+    site::AddLocalFile("C:\\TARNWELL\\HALCUE.EXE", kProgramFile);
+    site::Server("FS1").AddFile("SYS:PUBLIC\\TARNWELL.EXE", kProgramFile);
     site::AddLocalFile("C:\\WINDOWS\\NWADMIN.INI", "[TARNWELL]\r\n"
                                                    "MANAGER1=C:\\TARNWELL\\TARNWELL.EXE\r\n"
                                                    "MANAGER2=\\\\FS1\\SYS\\PUBLIC\\TARNWELL.EXE\r\n");
