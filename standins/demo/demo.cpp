@@ -11,6 +11,7 @@ void BuildSite()
     AddTapeHardware();
     AddDatabaseRecords();
     AddEarlierReleases();
+    AddWorkstations();
     AddJobs();
     AddScriptsAndViews();
 }
