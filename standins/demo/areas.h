@@ -20,6 +20,9 @@ void AddDatabaseRecords();
 /// On FS1 and FS2, a release 5 in SYS:OLDREL with a database and scripts, and a release 4 in SYS:TARNW4 without.
 void AddEarlierReleases();
 
+/// Four other workstations with a few files, which FS1's database knows, and a directory that FILES shares.
+void AddWorkstations();
+
 /// A fortnight of job status files on FS1 and FS2, and a DeletePeriod that keeps them.
 void AddJobs();
 

@@ -238,7 +238,7 @@ void AddNodes(const History& history)
     history.Write<NodeRecord>({
         {.system = NodeSystem::Windows,
          .addressKind = AddressKind::Ipx,
-         .address = "0000A001:00001B3C4D5E",
+         .address = "0000A001-00001B3C4D5E",
          .secondName = "PAT_PC",
          .ipAddress = "192.0.2.21",
          .loginName = "PAT",
@@ -265,7 +265,7 @@ void AddNodes(const History& history)
         {.system = NodeSystem::Macintosh,
          .addressKind = AddressKind::AppleTalk,
          .address = "Robin's Mac",
-         .secondName = "0000A002:00001B77A210",
+         .secondName = "0000A002-00001B77A210",
          .loginName = "ROBIN",
          .systemDescription = "Macintosh",
          .systemVersion = "7.5",

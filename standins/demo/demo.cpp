@@ -10,6 +10,7 @@ void BuildSite()
     AddTapeHardware();
     AddDatabaseRecords();
     AddEarlierReleases();
+    AddWorkstations();
     AddJobs();
     AddScriptsAndViews();
 }

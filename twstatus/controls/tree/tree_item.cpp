@@ -5,11 +5,11 @@
 namespace twstatus {
 
 CTreeItem::CTreeItem(TreeFields fields)
-    : displayText(base::ToQString(base::OemToAnsi(fields.displayText))),
+    : displayText(base::ToQString(fields.ansi ? fields.displayText : base::OemToAnsi(fields.displayText))),
       m_pvData(std::move(fields.data)),
       m_pvData2(std::move(fields.data2))
 {
-    m_csText = base::ToQString(base::OemToAnsi(fields.text));
+    m_csText = base::ToQString(fields.ansi ? fields.text : base::OemToAnsi(fields.text));
     image = std::move(fields.picture);
     m_nType = fields.type;
     m_nSelState = fields.state;

@@ -25,6 +25,8 @@ struct TreeFields {
     outline::ItemData data;
     outline::ItemData data2;
     std::string displayText;
+    /// For texts that are in the workstation's character set already, and must come back unchanged.
+    bool ansi = false;
 };
 
 class CTreeItem : public outline::Item {

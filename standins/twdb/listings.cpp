@@ -1,0 +1,172 @@
+#include "standins/twdb/listings.h"
+
+#include "common/records/database.h"
+#include "platform/base/text.h"
+#include "platform/dos/paths.h"
+#include "standins/twdb/twdb.h"
+
+namespace twdb {
+namespace {
+
+using records::AddressKind;
+using records::NodeRecord;
+using records::ObjectId;
+using records::ObjectRecord;
+using Names = std::vector<std::string>;
+
+template <class Record>
+std::vector<Record> Read(std::string_view directory = TWGETDBDIRECTORY())
+{
+    if (directory.empty())
+        return {};
+    const auto host = dos::Resolve(directory);
+    return host ? records::Load<Record>(*host) : std::vector<Record>();
+}
+
+std::vector<NodeRecord> Nodes(AddressKind kind)
+{
+    auto nodes = Read<NodeRecord>();
+    std::erase_if(nodes, [&](const NodeRecord& node) { return node.addressKind != kind; });
+    std::ranges::sort(nodes, {}, &NodeRecord::address);
+    return nodes;
+}
+
+Names NodeTexts(AddressKind kind, std::string NodeRecord::*text)
+{
+    Names names;
+    for (const NodeRecord& node : Nodes(kind))
+        names.push_back(node.*text);
+    return names;
+}
+
+std::pair<std::string, std::string> SplitAt(const std::string& text, char separator)
+{
+    const std::size_t at = text.find(separator);
+    return {text.substr(0, at), at == text.npos ? "" : text.substr(at + 1)};
+}
+
+WorkstationRecord ToWorkstation(const NodeRecord& record)
+{
+    const auto [network, node] = SplitAt(record.address, '-');
+    return {network, node, record.secondName, record.loginName};
+}
+
+/// The objects of a type; with an owner only those that belong to an object of that name.
+std::vector<ObjectRecord> Objects(std::string_view directory, ObjectType type, std::optional<std::string_view> owner)
+{
+    auto objects = Read<ObjectRecord>(directory);
+    std::set<ObjectId> owners;
+    for (const ObjectRecord& object : objects) {
+        if (owner && base::EqualsIgnoringCase(object.name, *owner))
+            owners.insert(object.id);
+    }
+    std::erase_if(objects, [&](const ObjectRecord& object) {
+        return object.type != type || (owner && !owners.contains(object.hostId));
+    });
+    return objects;
+}
+
+Names ObjectNames(std::string_view directory, ObjectType type, std::optional<std::string_view> owner)
+{
+    Names names;
+    for (const ObjectRecord& object : Objects(directory, type, owner))
+        names.push_back(object.name);
+    return names;
+}
+
+} // namespace
+
+std::vector<WorkstationRecord> TWDBGETWORKSTATIONS()
+{
+    std::vector<WorkstationRecord> all;
+    std::ranges::transform(Nodes(AddressKind::Ipx), std::back_inserter(all), ToWorkstation);
+    return all;
+}
+
+std::vector<WorkstationRecord> TWDBFINDWORKSTATIONS(std::string_view network)
+{
+    auto found = TWDBGETWORKSTATIONS();
+    std::erase_if(found, [&](const WorkstationRecord& each) { return each.network != network; });
+    return found;
+}
+
+std::optional<WorkstationRecord> TWDBGETWORKSTATION(std::string_view address)
+{
+    const auto nodes = Nodes(AddressKind::Ipx);
+    const auto found = std::ranges::find(nodes, address, &NodeRecord::address);
+    return found == nodes.end() ? std::nullopt : std::optional(ToWorkstation(*found));
+}
+
+std::vector<AgentWorkstation> TWDBREADBLOCK()
+{
+    std::vector<AgentWorkstation> all;
+    for (const NodeRecord& node : Nodes(AddressKind::TcpIp))
+        all.push_back({node.address, node.secondName});
+    return all;
+}
+
+Names TWDBFINDGROUPS()
+{
+    std::set<std::string> groups;
+    for (const std::string& name : TWDBGETLIST(ListKind::Members))
+        groups.insert(SplitAt(name, '@').second);
+    groups.erase("");
+    return {groups.begin(), groups.end()};
+}
+
+Names TWDBFINDMEMBERS(std::string_view group)
+{
+    Names members;
+    for (const std::string& name : TWDBGETLIST(ListKind::Members)) {
+        if (const auto [member, itsGroup] = SplitAt(name, '@'); itsGroup == group)
+            members.push_back(member);
+    }
+    return members;
+}
+
+std::string TWDBGETWORKSTATIONADDRESS(std::optional<std::string_view> group, std::string_view member)
+{
+    for (const NodeRecord& node : Nodes(AddressKind::AppleTalk)) {
+        if (const auto [name, itsGroup] = SplitAt(node.address, '@'); name == member && (!group || itsGroup == *group))
+            return node.secondName;
+    }
+    return {};
+}
+
+Names TWDBGETLIST(ListKind kind, std::string_view key)
+{
+    switch (kind) {
+    case ListKind::Addresses: return NodeTexts(AddressKind::Ipx, &NodeRecord::address);
+    case ListKind::Members: return NodeTexts(AddressKind::AppleTalk, &NodeRecord::address);
+    case ListKind::Agents: return NodeTexts(AddressKind::TcpIp, &NodeRecord::secondName);
+    case ListKind::Drives: return ObjectNames(TWGETDBDIRECTORY(), kDriveObject, key);
+    case ListKind::Directories: return ObjectNames(TWGETDBDIRECTORY(), kDirectoryObject, key);
+    case ListKind::Files: return ObjectNames(TWGETDBDIRECTORY(), kFileObject, key);
+    }
+    return {};
+}
+
+Names TWDBREADNAMES(ObjectType type, std::string_view directory)
+{
+    return ObjectNames(directory, type, std::nullopt);
+}
+
+std::vector<ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server)
+{
+    if (TWSETDBSERVER(server) != 0)
+        return {};
+    std::set<ObjectId> sources;
+    for (const auto& session : Read<records::SessionRecord>()) {
+        if (session.started.date >= query.first && session.started.date <= query.last)
+            sources.insert({session.sourceHostId, session.sourcePathId});
+    }
+    const auto host = query.host.empty() ? std::nullopt : std::optional<std::string_view>(query.host);
+    std::vector<ObjectId> found;
+    for (const ObjectRecord& object : Objects(TWGETDBDIRECTORY(), query.type, host)) {
+        if (sources.contains(object.id))
+            found.push_back(object.id);
+    }
+    return found;
+}
+
+} // namespace twdb

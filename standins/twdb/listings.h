@@ -1,0 +1,76 @@
+#pragma once
+
+// What the selected database knows of workstations and of what has been backed up. One that cannot be read lists
+// nothing. Workstations come from TWNODE.DB, all else from the typed names in TWOBJECT.DB.
+
+#include "common/records/date_time.h"
+#include "common/records/record.h"
+
+namespace twdb {
+
+/// Of a name in TWOBJECT.DB. A drive, directory or file belongs to the object whose name is the key of its list.
+enum ObjectType : std::uint16_t {
+    kServerObject = 4,
+    kAgentObject = 5,
+    kDriveObject = 6,
+    kDirectoryObject = 7,
+    kFileObject = 8,
+    kHostObject = 10,
+};
+
+/// An IPX node.
+struct WorkstationRecord {
+    // 8 and 12 hexadecimal digits.
+    std::string network;
+    std::string node;
+    /// The node's own name, and its user's.
+    std::string firstName;
+    std::string secondName;
+};
+
+std::vector<WorkstationRecord> TWDBGETWORKSTATIONS();
+std::vector<WorkstationRecord> TWDBFINDWORKSTATIONS(std::string_view network);
+/// By its address, "network-node".
+std::optional<WorkstationRecord> TWDBGETWORKSTATION(std::string_view address);
+
+/// A TCP/IP node.
+struct AgentWorkstation {
+    std::string address;
+    std::string name;
+};
+
+std::vector<AgentWorkstation> TWDBREADBLOCK();
+
+// AppleTalk nodes, which are named "member@group".
+/// Each group once.
+std::vector<std::string> TWDBFINDGROUPS();
+std::vector<std::string> TWDBFINDMEMBERS(std::string_view group);
+/// The member's IPX address, in any group when none is given; empty when it is unknown.
+std::string TWDBGETWORKSTATIONADDRESS(std::optional<std::string_view> group, std::string_view member);
+
+enum class ListKind {
+    Addresses = 1, ///< "network-node", sorted
+    Members = 3,   ///< "member@group"
+    Agents = 4,
+    // These three take a key.
+    Drives = 5,
+    Directories = 6,
+    Files = 7,
+};
+
+std::vector<std::string> TWDBGETLIST(ListKind kind, std::string_view key = {});
+/// The names of that type in the database of that directory.
+std::vector<std::string> TWDBREADNAMES(ObjectType type, std::string_view directory);
+
+struct ObjectQuery {
+    records::RecordDate first;
+    records::RecordDate last;
+    ObjectType type{};
+    /// Unless it is empty, only the objects of this host.
+    std::string host;
+};
+
+/// Selects the server's database, and finds the objects that were the source of a session in those days.
+std::vector<records::ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server);
+
+} // namespace twdb

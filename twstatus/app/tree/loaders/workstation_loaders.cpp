@@ -1,0 +1,98 @@
+// Which other workstations there are: by network, by group, and those with agents.
+
+#include "platform/base/format.h"
+#include "standins/twdb/listings.h"
+#include "standins/twnet/browsing.h"
+#include "twstatus/app/tree/loaders/tree_loader.h"
+
+namespace twstatus {
+
+using enum TreeNodeKind;
+
+namespace {
+
+constexpr std::size_t kLongestName = 48;
+
+std::unique_ptr<TreeNodeRecord> RecordFor(const twdb::WorkstationRecord& workstation)
+{
+    return AllocNodeRecord(RecordKind::Workstation, workstation.firstName.substr(0, kLongestName),
+                           base::Format("%8s-%12s", workstation.network, workstation.node),
+                           workstation.secondName.substr(0, kLongestName));
+}
+
+/// The address, and by the pattern the workstation's name or else its user's.
+std::string Caption(std::string_view pattern, const std::string& address, const TreeNodeRecord& record)
+{
+    const std::string& name = record.first.empty() ? record.third : record.first;
+    return name.empty() ? address : base::Format(pattern, address, name);
+}
+
+} // namespace
+
+int TreeLoader::ListKnownWorkstations()
+{
+    const auto all = twdb::TWDBGETWORKSTATIONS();
+    for (const twdb::WorkstationRecord& each : all) {
+        if (each.network.empty() || each.node.empty())
+            continue;
+        auto record = RecordFor(each);
+        const std::string text = Caption("%s  %s", record->second, *record);
+        Add(KnownWorkstation, TreePicture::TreeWorkstation, text, std::move(record));
+    }
+    return static_cast<int>(all.size());
+}
+
+int TreeLoader::ListNetworkCategory()
+{
+    int count = 0;
+    if (!Has(kOptionLocalRoot)) {
+        AddLocalMachine();
+        ++count;
+    }
+    if (tree_.HasCategory(kCategoryNetworks))
+        count += AddAll(Network, TreePicture::TreeGroup, twnet::NWEXPANDNETWORKLIST(tree_.ServerName()));
+    return count;
+}
+
+int TreeLoader::ListNetworkWorkstations()
+{
+    const std::string own = OwnWorkstationName();
+    const auto all = twdb::TWDBFINDWORKSTATIONS(at_.text);
+    for (const twdb::WorkstationRecord& each : all) {
+        auto record = RecordFor(each);
+        if (record->second == own)
+            continue;
+        const std::string text = Caption("%12s  %-50s", each.node, *record);
+        Add(NetworkWorkstation, TreePicture::TreeNetworkedWorkstation, text, std::move(record));
+    }
+    return static_cast<int>(all.size());
+}
+
+int TreeLoader::ListGroups()
+{
+    return AddAll(Group, TreePicture::TreeGroup, twdb::TWDBFINDGROUPS()) + 1;
+}
+
+int TreeLoader::ListGroupMembers()
+{
+    return AddAll(NamedWorkstation, TreePicture::TreeNamedWorkstation, twdb::TWDBFINDMEMBERS(at_.currentName)) + 1;
+}
+
+int TreeLoader::ListServerDirectory()
+{
+    return AddAll(DirectoryEntry, TreePicture::TreeNamedWorkstation, twnet::NWEXPANDDIRECTORYLIST(tree_.ServerName()));
+}
+
+int TreeLoader::ListAgentWorkstations()
+{
+    const auto all = twdb::TWDBREADBLOCK();
+    for (const auto& [address, name] : all) {
+        if (!address.empty()) {
+            Add(AgentWorkstation, TreePicture::TreeAgentWorkstation, name,
+                AllocNodeRecord(RecordKind::AgentWorkstation, name, address));
+        }
+    }
+    return static_cast<int>(all.size());
+}
+
+} // namespace twstatus
