@@ -60,7 +60,8 @@ bool MayRunBesideOtherCopies()
 
 } // namespace
 
-CJSApp::CJSApp(const QStringList& arguments, QuickAccess quickAccess) : commandLine_(base::ToBytes(arguments.join(u' ').left(kMaxCommandLine))), quickAccess_(quickAccess)
+CJSApp::CJSApp(const QStringList& arguments, QuickAccess quickAccess)
+    : commandLine_(base::ToBytes(arguments.join(u' ').left(kMaxCommandLine))), quickAccess_(quickAccess)
 {
 }
 

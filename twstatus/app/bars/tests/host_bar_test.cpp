@@ -104,8 +104,12 @@ TEST_F(HostBar, ButtonsFollowTheCombosAndTheFrameHearsWhatThePointerIsOver)
 
     int heard = -1;
     ui::Handle<WM_HOSTBARCURSOR>(&frame, [&](const WM_HOSTBARCURSOR& cursor) { heard = cursor.id; });
-    const std::pair<QPoint, int> cases[] = {{bar->GetItemRect(61).center(), 179}, {{50, 15}, 476}, {{300, 15}, 477},
-                                            {{610, 15}, 6006}, {{450, 15}, 0}, {{870, 15}, 0xE800}};
+    const std::pair<QPoint, int> cases[] = {{bar->GetItemRect(61).center(), 179},
+                                            {{50, 15}, 476},
+                                            {{300, 15}, 477},
+                                            {{610, 15}, 6006},
+                                            {{450, 15}, 0},
+                                            {{870, 15}, 0xE800}};
     for (const auto& [point, id] : cases) {
         user.Do([&] { QTest::mouseMove(frame.windowHandle(), bar->mapTo(&frame, point)); });
         EXPECT_EQ(heard, id);

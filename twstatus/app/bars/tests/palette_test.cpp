@@ -85,7 +85,8 @@ TEST_F(Palette, FloatingItIgnoresTheFrameAndGoesAtExit)
     StartWithPalette();
     user.Run(Command::Palette);
     const QPoint place = Panel().pos();
-    EXPECT_LE((QRect(place, Panel().OuterSize()).center() - Panel().screen()->geometry().center()).manhattanLength(), 2);
+    EXPECT_LE((QRect(place, Panel().OuterSize()).center() - Panel().screen()->geometry().center()).manhattanLength(),
+              2);
     user.Do([&] { Frame().move(40, 30); });
     EXPECT_EQ(Panel().pos(), place);
 
