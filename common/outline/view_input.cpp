@@ -81,7 +81,10 @@ void View::keyReleaseEvent(QKeyEvent* event)
 {
     const int row = CurrentRow();
     // The Enter that closes a dialog or a menu is released over the list that gets the focus back.
-    const bool pressedHere = std::exchange(pressedKey_, 0) == event->key();
+    const bool pressedHere = pressedKey_ == event->key();
+    // A quick typist lets go of one key only after pressing the next.
+    if (pressedHere)
+        pressedKey_ = 0;
     if (row == kNoRow || !pressedHere || event->isAutoRepeat() || mouseGrabber())
         return QListView::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

@@ -2,6 +2,8 @@
 
 #include "platform/ui/layout.h"
 
+#include <QShortcut>
+
 namespace ui {
 namespace {
 
@@ -9,6 +11,21 @@ namespace {
 constexpr QSize kGap(4, 4);
 /// A sheet is made of its pages and has no template of its own.
 constexpr int kNoTemplate = 0;
+
+/// Lets the keys turn the pages, round and round, from whatever control has the focus.
+void AddPageKeys(PropertySheet* sheet)
+{
+    const auto add = [sheet](int step, const QString& keys) {
+        auto* shortcut = new QShortcut(sheet);
+        shortcut->setKeys(QKeySequence::listFromString(keys));
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, sheet, [sheet, step] {
+            sheet->SetActivePage((sheet->ActiveIndex() + step + sheet->PageCount()) % sheet->PageCount());
+        });
+    };
+    add(1, "Ctrl+Tab; Ctrl+PgDown");
+    add(-1, "Ctrl+Shift+Tab; Ctrl+PgUp");
+}
 
 } // namespace
 
@@ -131,6 +148,9 @@ Outcome PropertySheet::OnInitDialog()
 {
     if (PageCount() == 0)
         return Outcome::Cancel;
+    // Inside another window, those keys are that window's.
+    if (!running_ && isWindow())
+        AddPageKeys(this);
     running_ = true;
     if (isWindow())
         tabs_->setFocus();

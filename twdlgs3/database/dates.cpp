@@ -2,6 +2,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
+#include "standins/resources/twres3/twres3.h"
 #include "standins/twlocale/twlocale.h"
 
 namespace twdlgs3 {
@@ -14,6 +15,11 @@ QString FormatRecordDate(records::RecordDate date)
 QString FormatRecordTime(records::RecordTime time)
 {
     return twlocale::TWFORMATTIME(time.hours, time.minutes, time.seconds);
+}
+
+QString FormatStamp(records::Stamp stamp)
+{
+    return stamp.date.IsSet() ? FormatRecordDate(stamp.date) + u' ' + FormatRecordTime(stamp.time) : QString();
 }
 
 QString FormatSortKey(records::Stamp stamp)
@@ -36,9 +42,21 @@ QString FormatElapsed(records::Stamp end, records::Stamp start)
                             elapsed.seconds().count());
 }
 
+QString Duration::InHoursAndMinutes() const
+{
+    using namespace twres3;
+    return base::FormatText("%lu%s %02lu%s", hours, TWGETSTRING(Text::HoursUnit), minutes,
+                            TWGETSTRING(Text::MinutesUnit));
+}
+
 records::RecordDate TodayAsRecordDate()
 {
     return records::RecordDate::From(base::Now().date());
+}
+
+records::Stamp GetNowStamp()
+{
+    return records::Stamp::From(base::Now());
 }
 
 records::RecordDate DateMinusDays(records::RecordDate date, std::uint16_t days)

@@ -6,6 +6,7 @@
 //         Show(*tape);
 
 #include "common/records/record.h"
+#include "platform/btrieve/extended_get.h"
 #include "standins/recapi/recapi.h"
 
 namespace twdlgs3 {
@@ -38,6 +39,34 @@ public:
     /// Goes on in the order of the key last used, also beyond the value that was looked for.
     std::optional<Record> Next() { return Read(recapi::RECGETNEXT); }
 
+    /// In the order of the key. Nothing when the file cannot be read to its end, which tells that from an empty one.
+    std::optional<std::vector<Record>> All(Key key)
+    {
+        std::vector<Record> all;
+        for (auto record = First(key); record; record = Next())
+            all.push_back(std::move(*record));
+        return status_ == recapi::Status::EndOfFile ? std::optional(std::move(all)) : std::nullopt;
+    }
+
+    /// The records that have the id in a key of one field, as far as they can be read.
+    std::vector<Record> AllWith(Key key, std::uint32_t id)
+    {
+        constexpr std::size_t kBatchSize = 30;
+        const btrieve::Filter filter{Record::FileLayout().keys[key].segments.front(), btrieve::IntegerValue(id),
+                                     kBatchSize};
+        std::vector<Record> found;
+        if (auto first = Read(recapi::RECGETEQUAL, key, filter.value))
+            found.push_back(std::move(*first));
+        while (status_ == recapi::Status::Ok) {
+            base::Bytes buffer = btrieve::MakeExtendedGetBuffer(filter, Record::kSize);
+            status_ = RECGETNEXTEXTENDED(*file_, buffer);
+            // The call that ends the reading may still bring records.
+            for (const btrieve::FoundRecord& record : btrieve::ReadExtendedGetBuffer(buffer))
+                found.push_back(Record::Decode(record.data).value());
+        }
+        return found;
+    }
+
     /// Rewrites the record last read.
     bool Update(const Record& record) { return file_ && RECUPDATE(*file_, record.Encode()) == recapi::Status::Ok; }
 
@@ -45,12 +74,14 @@ private:
     std::optional<Record> Read(auto call, const auto&... arguments)
     {
         base::Bytes record(Record::kSize);
-        if (!file_ || call(*file_, record, arguments...) != recapi::Status::Ok)
-            return std::nullopt;
-        return Record::Decode(record);
+        if (file_)
+            status_ = call(*file_, record, arguments...);
+        return status_ == recapi::Status::Ok ? Record::Decode(record) : std::nullopt;
     }
 
     recapi::Handle file_;
+    /// Of the last read.
+    recapi::Status status_ = recapi::Status::FileNotOpen;
 };
 
 } // namespace twdlgs3

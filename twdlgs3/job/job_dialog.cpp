@@ -1,5 +1,6 @@
 #include "common/records/session_selection.h"
 #include "twdlgs3/job/job_info_page.h"
+#include "twdlgs3/sessions/session_list_page.h"
 #include "twdlgs3/sheet/caller_record.h"
 #include "twdlgs3/sheet/resumption.h"
 
@@ -10,12 +11,14 @@ using records::JobRecord;
 
 Resumption<JobRecord> resumption;
 
-Result RunJobDialog(QWidget* parent, Mode mode, JobRecord& job, bool reload, records::SessionSelection&)
+Result RunJobDialog(QWidget* parent, Mode mode, JobRecord& job, bool reload, records::SessionSelection& selection)
 {
     if (reload)
         resumption.Reload(job);
     CRecordSheet sheet(parent, mode, Kind::Job);
     const auto* information = sheet.Add<CJobInfoPage>(mode, resumption.copy);
+    if (jobs::InfoOf(job.type).details != jobs::JobDetails::None)
+        sheet.Add<CSessionListPage>(job, SessionChoice{selection, resumption.sortColumn});
 
     return resumption.Run(sheet, [&] {
         if (mode != Mode::Edit)

@@ -1,5 +1,6 @@
 #include "twdlgs3/job/job_info_page.h"
 
+#include "twdlgs3/database/code_names.h"
 #include "twdlgs3/database/dates.h"
 #include "twdlgs3/database/object_names.h"
 
@@ -8,13 +9,6 @@ namespace {
 
 constexpr std::size_t kLongestName = 250;
 constexpr int kCommentColumns = 50;
-
-QString ResultText(records::ResultCode code)
-{
-    if (code > records::ResultCode::Crashed)
-        return {};
-    return TWLOADSTRING(static_cast<int>(Text::ResultUnknown) + static_cast<int>(code));
-}
 
 } // namespace
 
@@ -46,7 +40,7 @@ void CJobInfoPage::OnInitDialog()
 {
     CRecordPage::OnInitDialog();
     type_->setText(TWLOADSTRING(jobs::RecordTextId(job_.type)));
-    result_->setText(ResultText(job_.result.Code()));
+    result_->setText(ResultName(job_.result));
 
     ObjectNames names;
     owner_->SetBytes(names.NameOf(job_.ownerId, kLongestName));

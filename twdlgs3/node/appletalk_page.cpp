@@ -37,6 +37,15 @@ void CNodeAppleTalkPage::OnInitDialog()
     socket_->Show(node_.diagnosticSocket, CanEdit());
 }
 
+std::optional<std::string> CNodeAppleTalkPage::IpxAddress() const
+{
+    // The field's mask drops what does not fit it, so only the record holds a malformed address whole.
+    if (!ipxAddress_->Edit()->isModified())
+        return node_.secondName;
+    const std::string typed = ipxAddress_->Edit()->Address();
+    return typed.empty() ? typed : NormalizeIpxAddress(typed);
+}
+
 bool CNodeAppleTalkPage::SaveAppleTalkNode()
 {
     const std::string name = name_->Bytes();
@@ -46,16 +55,15 @@ bool CNodeAppleTalkPage::SaveAppleTalkNode()
         return Refuse(Text::InvalidAppleTalkName, name_->Edit());
     if (IsNew() && NodeExists(name))
         return Refuse(Text::AppleTalkNodeExists, name_->Edit());
-    const std::string typed = ipxAddress_->Edit()->Address();
-    const auto ipxAddress = NormalizeIpxAddress(typed);
-    if (!typed.empty() && !ipxAddress)
+    const auto ipxAddress = IpxAddress();
+    if (!ipxAddress)
         return Refuse(Text::InvalidIpxAddress, ipxAddress_->Edit());
     if (!socket_->Edit()->Validate())
         return false;
 
     Store(records::AddressKind::AppleTalk, name);
     node_.system = records::NodeSystem::Macintosh;
-    node_.secondName = ipxAddress.value_or("");
+    node_.secondName = *ipxAddress;
     node_.diagnosticSocket = socket_->Value();
     return true;
 }

@@ -14,6 +14,8 @@ public:
 
 private:
     void OnInitDialog() override;
+    /// The one to store, which may be the empty text; nothing when the operator typed an invalid one.
+    std::optional<std::string> IpxAddress() const;
     bool SaveAppleTalkNode();
 
     ui::ValueField* system_ = ui::Control<ui::ValueField>(124);

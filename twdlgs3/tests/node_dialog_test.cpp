@@ -136,6 +136,23 @@ TEST_F(NodeDialog, NewAppleTalkNodeAndThenItsIpxAddress)
     EXPECT_EQ(node.Encode(), expected.Encode());
 }
 
+TEST_F(NodeDialog, AnAppleTalkNodesMalformedIpxAddressStaysUntilItIsEdited)
+{
+    node.address = expected.address = "Studio@Design";
+    expected.addressKind = AddressKind::AppleTalk;
+    expected.system = NodeSystem::Macintosh;
+    for (const char* malformed : {"???", "0-0", "12:xyz-3"}) {
+        node.secondName = expected.secondName = malformed;
+        EXPECT_EQ(Open(DBM_EDIT, DBM_APPLETALK_NODE, [](Dialog& sheet) { sheet.Click(kOk); }), DBM_SAVED);
+        EXPECT_EQ(node.Encode(), expected.Encode());
+    }
+    Open(DBM_EDIT, DBM_APPLETALK_NODE, [](Dialog& sheet) {
+        sheet.Type(kAddress, "");
+        sheet.Click(kOk);
+    });
+    EXPECT_EQ(node.secondName, "");
+}
+
 TEST_F(NodeDialog, NewTcpIpNodePassesTheDuplicateTestWhenTheFileIsGone)
 {
     Open(DBM_NEW, DBM_TCPIP_NODE, [&](Dialog& sheet) {

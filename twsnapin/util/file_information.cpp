@@ -3,19 +3,13 @@
 #include "platform/netware/bindery.h"
 #include "twsnapin/util/characters.h"
 #include "twsnapin/util/drive_mapping.h"
+#include "twsnapin/util/string_helpers.h"
 #include "twsnapin/util/trace.h"
-
-#include <algorithm>
 
 namespace twnet {
 namespace {
 
 constexpr int kFileTraceLevel = 645;
-
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices)
-{
-    return std::ranges::any_of(choices, [&](auto choice) { return base::EqualsIgnoringCase(text, choice); });
-}
 
 bool NamesServer(std::string_view path)
 {

@@ -7,8 +7,6 @@
 namespace twnet {
 namespace {
 
-constexpr std::string_view kUncPrefix = "\\\\";
-
 bool IsDoubled(std::string_view path, std::size_t at)
 {
     return at != kNowhere && at + 1 < path.size() && path[at + 1] == path[at];

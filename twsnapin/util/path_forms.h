@@ -17,6 +17,8 @@ enum class PathKind {
     Unc = 5,       ///< \\SRV\SYS\DATA
 };
 
+inline constexpr std::string_view kUncPrefix = "\\\\";
+
 bool IsUncPath(std::string_view path);
 /// Whether the second character is a colon.
 bool HasDrive(std::string_view path);

@@ -3,6 +3,8 @@
 #include "platform/base/text.h"
 #include "twsnapin/util/characters.h"
 
+#include <algorithm>
+
 namespace twnet {
 namespace {
 
@@ -28,6 +30,11 @@ std::string TWFSTRUPR(std::string_view text)
 std::string TWFSTRLWR(std::string_view text)
 {
     return ShiftLetters(text, 'A', 'a');
+}
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words)
+{
+    return std::ranges::any_of(words, [&](std::string_view word) { return base::EqualsIgnoringCase(text, word); });
 }
 
 int LSTRCMPTOEXT(std::string_view a, std::string_view b)

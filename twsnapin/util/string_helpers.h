@@ -2,6 +2,7 @@
 
 // Small helpers for file names and what the operator types.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace twnet {
 /// These two change the letters a to z only, unlike base::ToUpper and base::ToLower.
 std::string TWFSTRUPR(std::string_view text);
 std::string TWFSTRLWR(std::string_view text);
+
+/// Whether the text is one of the words, in any case.
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words);
 
 /// Compares the extensions, each from the last dot of its name. Without two of them the answer is the other way
 /// round: 1 when neither name has one, 0 when only one has.

@@ -21,8 +21,10 @@ using namespace twnet;
 constexpr qsizetype kMaxCommandLine = 99;
 constexpr int kStartTraceLevel = 32;
 
+/// TRACE.INI directs the trace, unless the debug switch sends it to the program's own log.
 void StartTraceIfWanted()
 {
+    TWSETTRACEFILE();
     if (TWGETTWINIVALUE("Debug", "debug", 0) == 0)
         return;
     TWSETLOGFILE("manager.log", false);

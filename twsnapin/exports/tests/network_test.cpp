@@ -1,4 +1,5 @@
 #include "platform/base/faults.h"
+#include "platform/base/text.h"
 #include "standins/site/builder.h"
 #include "testing/core/site_test.h"
 #include "twsnapin/exports/twsnapin.h"
@@ -43,6 +44,23 @@ TEST_F(NetworkExports, AHeapListGrowsAndSurvivesAFailure)
     char last[TW_NAME_SIZE] = "";
     EXPECT_EQ(NWGETLOGGEDTARNWELLSERVER(last), 0);
     EXPECT_STREQ(last, "BB");
+}
+
+TEST_F(NetworkExports, EachScanFillsABufferOfItsOwnSize)
+{
+    site::AddTree("OTHER").AddServer("C").RunEngine();
+    const std::tuple<decltype(&NWFINDFIRSTSERVER), decltype(&NWFINDNEXTSERVER), int, twnet::StringList> scans[] = {
+        {NWFINDFIRSTSERVER, NWFINDNEXTSERVER, TW_NAME_SIZE, {"A", "BB", "C"}},
+        {NWFINDFIRSTTWSERVER, NWFINDNEXTTWSERVER, TW_NAME_SIZE, {"A", "C"}},
+        {NWFINDFIRSTDSTREE, NWFINDNEXTDSTREE, TW_TREE_NAME_SIZE, {"DEMO", "OTHER"}},
+    };
+    for (const auto& [first, next, size, expected] : scans) {
+        std::vector<char> name(size);
+        twnet::StringList names;
+        for (bool found = first(nullptr, name.data()); found && names.size() < 10; found = next(nullptr, name.data()))
+            names.emplace_back(base::Trim(name.data()));
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST_F(NetworkExports, SearchesGiveArraysOfFixedEntries)

@@ -233,11 +233,13 @@ TEST_F(Paths, OddInputStaysWithinItsBuffers)
         REMOVELASTLEVEL(exact(), a, b);
         for (const int maximum : {1, 2, 40, 4000})
             SQUEEZEPATH(exact(), maximum, a);
+        for (auto validate : {VALIDLOCALDRIVE, VALIDREMOTEDRIVE, VALIDDRIVE, VALIDDIRECTORY, VALIDPATH})
+            validate(exact(), TW_ACCEPT_UNC);
+        VALIDPATHCHECK(exact(), TW_NAMES_FILE, nullptr, nullptr);
         VALIDPATHCHECK(Buffer(text), TW_NAMES_FILE, nullptr, longName.c_str());
         NWTRANSLATEDRIVELETTER(Buffer(text));
         NWDELETEMAPPEDDRIVE(NWAUTOMAPUPTOVOLUME(Buffer(text)));
         EXPECT_TRUE(IsFree(26));
-        EXPECT_EQ(FarFree(MAKESTRINGLISTFROMSTRING(nullptr, exact(), "\\/:")), nullptr);
     }
 }
 

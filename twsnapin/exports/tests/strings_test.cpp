@@ -44,6 +44,23 @@ TEST_F(FarStrings, ComparesInLanguageOrByteOrder)
     EXPECT_EQ(TWFSTRCMP(nullptr, ""), 0);
 }
 
+TEST_F(FarStrings, SearchesBearNull)
+{
+    const char* text = "a.b.c";
+    EXPECT_EQ(TWFSTRCHR(text, '.'), text + 1);
+    EXPECT_EQ(TWFSTRRCHR(text, '.'), text + 3);
+    EXPECT_EQ(TWFSTRPBRK(text, "cb"), text + 2);
+    EXPECT_EQ(TWFSTRSTR(text, ".c"), text + 3);
+    EXPECT_EQ(TWFSTRSPN(text, ".a"), 2);
+    EXPECT_EQ(TWFSTRCSPN(text, "c"), 4);
+
+    EXPECT_EQ(TWFSTRCSPN(text, nullptr), 5);
+    EXPECT_EQ(TWFSTRSPN(nullptr, "a"), 0);
+    EXPECT_THAT((std::array{TWFSTRCHR(nullptr, 'a'), TWFSTRRCHR(nullptr, 'a'), TWFSTRPBRK(text, nullptr),
+                            TWFSTRSTR(nullptr, "a"), TWFSTRLWR(nullptr), TWFSTRREV(nullptr), TWFSTRSET(nullptr, 'a')}),
+                testing::Each(nullptr));
+}
+
 TEST_F(FarStrings, TokensShareOnePosition)
 {
     EXPECT_EQ(TWFSTRTOK(nullptr, ","), nullptr);
@@ -107,6 +124,35 @@ TEST_F(StringLists, AnAllocatedListGrowsFromEmptyAndSurvivesAFailure)
     EXPECT_EQ(GETCOUNTFROMSTRINGLIST(list), 3);
     EXPECT_EQ(FarFree(joined), nullptr);
     EXPECT_EQ(FarFree(list), nullptr);
+}
+
+TEST_F(StringLists, OddInputStaysWithinItsBuffers)
+{
+    base::SetDoubleByteSystem(true);
+    const std::string longName(5000, 'x');
+    const std::pair<std::string, int> cases[] = {
+        {"", 0}, {",", 0}, {std::string(5000, ','), 0}, {"\x95", 1}, {longName, 1}, {longName + ",," + longName, 2},
+    };
+    for (const auto& [text, count] : cases) {
+        SCOPED_TRACE(text.substr(0, 12));
+        char* list = MAKESTRINGLISTFROMSTRING(nullptr, Buffer(text, 0), ",");
+        EXPECT_EQ(GETCOUNTFROMSTRINGLIST(list), count);
+        EXPECT_EQ(GETFROMSTRINGLIST(list, Buffer(text, 0), count), count > 0);
+        EXPECT_EQ(FINDSTRINGINSTRINGLIST(list, ""), 0);
+        EXPECT_EQ(ADDTOSTRINGLIST(Buffer("", 4), text.c_str(), 4), text.size() <= 2);
+
+        char* joined = EXPANDNULLINSTRINGLIST(list, ";");
+        REPLACECHARINSTRINGLIST(list, 0, ';');
+        EXPECT_STREQ(list, joined);
+        FarFree(joined);
+        FarFree(list);
+    }
+
+    Buffer unterminated("", 4);
+    TWFSTRNCPY(unterminated, "full", 4);
+    EXPECT_EQ(ADDTOSTRINGLIST(unterminated, "a", 4), 0);
+    EXPECT_EQ(GETSIZEOFSTRINGLIST(nullptr, 0), 2);
+    EXPECT_EQ(REPLACECHARINSTRINGLIST(nullptr, 0, ';'), 1);
 }
 
 TEST_F(StringHelpers, CompareTrimAndReplace)

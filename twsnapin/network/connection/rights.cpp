@@ -24,6 +24,8 @@ public:
             TracePrintf("%s :TWNWDSInit failed \n", operation_);
     }
 
+    bool IsPossible() const { return static_cast<bool>(context_); }
+
     nw::Result<std::string> ServerDN() const
     {
         if (!context_)
@@ -86,6 +88,8 @@ bool isUserSupervisor(const ConnectionInfo& login, SupervisorOf form)
     if (login.type != ConnectionType::Directory)
         return TWIsUserSupervisorOn3XServer(login.connection, login.user);
     const Inquiry inquiry("isUserSupervisor", login);
+    if (!inquiry.IsPossible())
+        return false;
     const auto mayAddTo = [&](std::string_view container) {
         if (inquiry.HasAnyOf(ds::kEntryAdd | ds::kEntrySupervisor, container))
             return true;
@@ -130,7 +134,10 @@ bool HasQueueRights(MaybeText server, std::string* user, MaybeText queue)
     const auto info = Traced(GetConnInfoAndUser(server), "HasQueueRights: TWGetServerInfo failed %x\n");
     return IsAllowed(info, user, [&](const ConnectionInfo& login) {
         const Inquiry inquiry("HasQueueRights", login);
-        const std::string serverDN = inquiry.ServerDN().ValueOr("");
+        const auto found = inquiry.ServerDN();
+        if (!found)
+            return false;
+        const std::string& serverDN = *found;
         const std::size_t dot = serverDN.find('.');
         const ServerContext place{serverDN, dot == serverDN.npos ? "" : serverDN.substr(dot)};
         if (inquiry.HasAnyOf(ds::kEntrySupervisor, dot == serverDN.npos ? *queue : ContainerOf(serverDN)))

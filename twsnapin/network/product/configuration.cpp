@@ -4,6 +4,7 @@
 #include "twsnapin/network/diagnostics.h"
 #include "twsnapin/network/product/home_directory.h"
 #include "twsnapin/network/product/unc_paths.h"
+#include "twsnapin/util/string_helpers.h"
 
 namespace twnet {
 namespace {
@@ -14,11 +15,6 @@ constexpr std::string_view kEmulationKey = "BinderyEmulation";
 std::string ConfigurationFile(const std::string& home)
 {
     return ToUncPath(home + "\\twconfig.ini").value_or("");
-}
-
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words)
-{
-    return std::ranges::any_of(words, [&](std::string_view word) { return base::EqualsIgnoringCase(text, word); });
 }
 
 } // namespace

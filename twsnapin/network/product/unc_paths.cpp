@@ -5,12 +5,12 @@
 #include "twsnapin/network/per_site.h"
 #include "twsnapin/util/characters.h"
 #include "twsnapin/util/drive_mapping.h"
+#include "twsnapin/util/path_forms.h"
 
 namespace twnet {
 namespace {
 
 constexpr std::size_t kLongestServer = 49;
-constexpr std::string_view kUncPrefix = "\\\\";
 
 /// Not the mapper of NWAUTOMAPPATH, whose caller may be between a mapping and its removal.
 PerSite<DriveMapper> mapper;
@@ -40,7 +40,7 @@ std::optional<std::string> ToUncPath(std::string_view path)
 
 std::optional<std::string> GetMapDriveFromUNCpath(std::string_view path)
 {
-    if (!path.starts_with(kUncPrefix))
+    if (!IsUncPath(path))
         return std::nullopt;
     path.remove_prefix(kUncPrefix.size());
     const std::size_t serverEnd = FindFirst(path, "\\");

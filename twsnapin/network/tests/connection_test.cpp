@@ -35,6 +35,8 @@ TEST_F(Connections, ContextsOfTheFourKinds)
     }
     EXPECT_EQ(TWGetServerContext(*TWNWDSInit(ContextKind::Root), "srv", connection)->context, ".OU=Sales.O=Demo");
     EXPECT_EQ(TWGetServerContext(*TWNWDSInit(ContextKind::TypelessRoot), "srv", connection)->context, ".Sales.Demo");
+    const nw::Connection cn = tree.AddServer("CN").LogIn().Connection();
+    EXPECT_EQ(TWGetServerContext(*TWNWDSInit(ContextKind::Root), "CN", cn)->context, ".O=Demo");
     EXPECT_EQ(ContainerOf("A\\.B.C"), "C");
     EXPECT_EQ(ContainerOf("TOP"), "[Root]");
 
@@ -105,6 +107,12 @@ TEST_F(Connections, EachDirectoryRightHasItsOwnTest)
     EXPECT_THAT(allowed(), testing::Each(true));
     base::FailNext("DSGetEffectiveRights");
     EXPECT_FALSE(HasServerRights("SRV"));
+    base::FailNext("DSGetServerDN");
+    EXPECT_FALSE(HasQueueRights("SRV", nullptr, "CN=WQ6_SRV.OU=Sales.O=Demo"));
+    const ConnectionInfo admin = *TWGetNWConnInfo("SRV");
+    base::FailNext("DSCreateContext");
+    EXPECT_FALSE(isUserSupervisor(admin, SupervisorOf::Root));
+    EXPECT_THAT(Trace(), testing::EndsWith("isUserSupervisor :TWNWDSInit failed \n\r\n"));
 
     srv.LogIn("Pat.Demo");
     EXPECT_THAT(allowed(), testing::Each(false));

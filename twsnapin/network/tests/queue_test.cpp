@@ -56,7 +56,10 @@ TEST_F(Queues, ASearchCreatesTheBinderyQueueAndRepairsItsSets)
     EXPECT_EQ(id, *nw::GetObjectID(connection, queue));
     EXPECT_EQ(nw::ReadPropertyValue(connection, queue, "Q_PRIORITY")->front(), '1');
     EXPECT_EQ(nw::IsObjectInSet(connection, queue, "Q_OPERATORS", {"SUPERVISOR"}), nw::kOk);
-    EXPECT_EQ(TWAddQueueToBindery(queue.name, "SUPERVISOR", connection, info), nw::kOk);
+    const ConnectionInfo login = *TWGetNWConnInfo("OLD");
+    // A queue that the first look-up misses is there when it is to be created.
+    base::FailNext("GetObjectID");
+    EXPECT_EQ(*TWGetDefaultQueueBindery(login, queue.name), id);
 
     nw::DeleteObjectFromSet(connection, queue, "Q_USERS", BinderyQueueServer());
     base::FailNext("AddObjectToSet");

@@ -1,5 +1,6 @@
 #include "platform/base/faults.h"
 #include "platform/btrieve/client.h"
+#include "platform/dos/files.h"
 #include "platform/dos/profile.h"
 #include "platform/ui/application.h"
 #include "standins/demo/demo.h"
@@ -33,6 +34,14 @@ TEST_F(Startup, TheDemoComesUpMaximisedWithItsJobs)
     EXPECT_THAT(twdb::TWGETDBDIRECTORY(), testing::StartsWith("FS1/SYS:"));
     EXPECT_EQ(twcore::RegisteredProgram().productIni, "C:\\TARNWELL\\TARNWELL.INI");
     EXPECT_EQ(twnet::NWGETTWLOGDIR(), "C:\\TARNWELL");
+}
+
+TEST_F(Startup, TheTraceFollowsTraceIni)
+{
+    AddProductServer("FS1").LogIn();
+    site::AddLocalFile("C:\\WINDOWS\\TRACE.INI", "[TRACE]\r\ntrace=1\r\nFile=1\r\n");
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(dos::ReadFile("C:\\TRACE").ValueOr(""), testing::HasSubstr("NWSetLocalString("));
 }
 
 TEST_F(Startup, EachMissingPreconditionEndsTheStartAndSavesNoPlacement)

@@ -138,6 +138,11 @@ void CJSColListBox::Notify(ListNotification code)
     owner_.Tell(WM_LISTCOMMAND{.control = ui::ControlId(&owner_), .code = code});
 }
 
+int CJSColListBox::CurrentRow() const
+{
+    return SelectsMany() ? currentIndex().row() : GetCurSel();
+}
+
 bool CJSColListBox::IsInMarkerCell(int row, QPoint point) const
 {
     return point.x() < layout_.MarkerWidth() && indexAt(point).row() == row;
@@ -148,13 +153,13 @@ void CJSColListBox::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         return RightClick(*event);
     OwnerDrawnListBox::mousePressEvent(event);
-    if (const int row = GetCurSel(); event->button() == Qt::LeftButton && IsInMarkerCell(row, event->pos()))
+    if (const int row = CurrentRow(); event->button() == Qt::LeftButton && IsInMarkerCell(row, event->pos()))
         owner_.ToggleRowMark(row);
 }
 
 void CJSColListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const int row = GetCurSel();
+    const int row = CurrentRow();
     if (event->button() != Qt::LeftButton || row == kListError)
         return;
     // In the marker cell the first click has flipped the mark already.
@@ -173,7 +178,7 @@ void CJSColListBox::RightClick(const QMouseEvent& event)
     QMouseEvent release(QEvent::MouseButtonRelease, event.position(), event.globalPosition(), Qt::LeftButton,
                         Qt::NoButton, event.modifiers());
     mouseReleaseEvent(&release);
-    if (GetCurSel() != kListError && layout_.Has(CLS_RCLICKNOTIFY))
+    if (CurrentRow() != kListError && layout_.Has(CLS_RCLICKNOTIFY))
         owner_.Tell(WM_COLLISTRCLICK{.control = ui::ControlId(&owner_), .point = event.globalPosition().toPoint()});
 }
 

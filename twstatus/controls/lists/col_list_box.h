@@ -33,6 +33,8 @@ private:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void RightClick(const QMouseEvent& event);
+    /// The row that the mouse acts on. Where several can be selected, that is the caret's even if none is.
+    int CurrentRow() const;
     bool IsInMarkerCell(int row, QPoint point) const;
 
     CJSColList& owner_;

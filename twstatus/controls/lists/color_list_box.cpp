@@ -14,6 +14,15 @@ constexpr int kCodeDigits = 4;
 constexpr int kPrefixLength = 7;
 constexpr qsizetype kLongestLine = 299;
 
+/// Red and magenta cannot be read on the highlight itself, so a selected line has them on a pale wash of it.
+QColor PaleWashOf(const QColor& highlight)
+{
+    constexpr int kDilution = 10;
+    constexpr int kWhite = 255;
+    const auto pale = [](int part) { return kWhite - (kWhite - part) / kDilution; };
+    return {pale(highlight.red()), pale(highlight.green()), pale(highlight.blue())};
+}
+
 } // namespace
 
 MessageLine ParseMessageLine(const QString& line)
@@ -63,6 +72,12 @@ void CColorListBox::DrawItem(QPainter& painter, const QRect& rect, int row, bool
 void CColorListBox::DrawMessageLine(QPainter& painter, const QRect& rect, const QString& line, bool selected) const
 {
     const MessageLine shown = ParseMessageLine(line);
+    if (selected && shown.colour && !shown.text.isEmpty()) {
+        // The highlight stays in sight above, below and behind the text.
+        const int width = fontMetrics().horizontalAdvance(shown.text + u' ');
+        painter.fillRect(rect.left(), rect.top() + 1, width, rect.height() - 2,
+                         PaleWashOf(palette().highlight().color()));
+    }
     painter.setPen(shown.colour.value_or(palette().color(selected ? QPalette::HighlightedText : QPalette::Text)));
     painter.drawText(rect, Qt::TextSingleLine | Qt::AlignVCenter | Qt::AlignLeft, shown.text);
 }

@@ -25,7 +25,7 @@ CModlessChildPropSheet::CModlessChildPropSheet(QWidget* parent) : CModlessChildP
 }
 
 CModlessChildPropSheet::CModlessChildPropSheet(ui::Id caption, QWidget* parent, int firstPage)
-    : CModlessChildPropSheet(twres3::TWLOADSTRING(caption), parent, firstPage)
+    : CModlessChildPropSheet(ui::ResourcesOf("TWRES.DLL").Text(caption), parent, firstPage)
 {
 }
 

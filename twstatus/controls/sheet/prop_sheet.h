@@ -31,7 +31,7 @@ public:
 
     /// With the application's title.
     explicit CModlessChildPropSheet(QWidget* parent);
-    /// With a text of TWRES3.
+    /// With a text of TWRES.
     CModlessChildPropSheet(ui::Id caption, QWidget* parent, int firstPage = 0);
     CModlessChildPropSheet(const QString& caption, QWidget* parent, int firstPage = 0);
 

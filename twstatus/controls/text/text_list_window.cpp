@@ -35,6 +35,7 @@ CTextListWnd::CTextListWnd(std::uint32_t style, QWidget* owner, int id)
 {
     ui::SetControlId(this, id);
     setFrameShape(Has(WS_BORDER) ? StyledPanel : NoFrame);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     if (Has(LBS_OWNERDRAWFIXED))
         itemHeight_ = ui::Send(owner, WM_MEASUREITEM{.id = id});
     HandleMoves();
@@ -54,8 +55,16 @@ QStringList CTextListWnd::Lines() const
 
 void CTextListWnd::OnVScroll(ScrollCode code, int position)
 {
+    const LineKey top = Page().AddressAt(0);
     box_.OnVScroll(code, position);
-    ShowPage();
+    if (code != SB_LINEUP && code != SB_LINEDOWN)
+        return ShowPage();
+    // The other lines only move, so the new one alone is painted.
+    if (Page().AddressAt(0) != top) {
+        viewport()->scroll(0, code == SB_LINEUP ? lineHeight_ : -lineHeight_,
+                           {0, 0, viewport()->width(), Page().Size() * lineHeight_});
+    }
+    ShowThumb();
 }
 
 void CTextListWnd::SetRedraw(bool on)
@@ -104,12 +113,24 @@ void CTextListWnd::MeasurePage()
 
 void CTextListWnd::ShowPage()
 {
+    ShowThumb();
+    viewport()->update();
+}
+
+void CTextListWnd::ShowThumb()
+{
     const auto thumb = Page().Thumb();
     verticalScrollBar()->setValue(thumb.value_or(0));
     const auto policy = PolicyOf(verticalScrollBar(), thumb.has_value(), Has(LBS_DISABLENOSCROLL));
     if (policy != verticalScrollBarPolicy())
         setVerticalScrollBarPolicy(policy);
-    viewport()->update();
+}
+
+// The thumb only reports where the page is.
+void CTextListWnd::scrollContentsBy(int dx, int /*dy*/)
+{
+    if (dx != 0)
+        viewport()->update();
 }
 
 void CTextListWnd::UpdateHorizontalBar()
@@ -136,11 +157,12 @@ QTextOption CTextListWnd::TextOption() const
     return option;
 }
 
-void CTextListWnd::paintEvent(QPaintEvent*)
+void CTextListWnd::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().brush(QPalette::Active, QPalette::Base));
-    for (int index = 0; index < Page().Size(); ++index) {
+    const int last = std::min(event->rect().bottom() / lineHeight_, Page().Size() - 1);
+    for (int index = event->rect().top() / lineHeight_; index <= last; ++index) {
         painter.save();
         DrawLine(painter, index);
         painter.restore();

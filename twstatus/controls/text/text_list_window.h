@@ -42,6 +42,7 @@ private:
     void DropThumb();
     void MeasurePage();
     void ShowPage();
+    void ShowThumb();
     void UpdateHorizontalBar();
     QTextOption TextOption() const;
     void DrawLine(QPainter& painter, int index);
@@ -50,6 +51,7 @@ private:
     void Notify(ListNotification code);
 
     void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

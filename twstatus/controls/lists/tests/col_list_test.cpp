@@ -184,6 +184,18 @@ TEST_F(ColumnList, WithSeveralSelectableTheMarkShowsTheSelection)
     EXPECT_FALSE(list.GetRowMark(0));
 }
 
+TEST_F(ColumnList, TheClickThatDeselectsTheLastRowIsReportedLikeAnyOther)
+{
+    Create(kUsual | CLS_MARKCOLUMN | CLS_MULTISEL | CLS_RCLICKNOTIFY);
+    Click(9, 1);
+    Click(9, 1);
+    EXPECT_THAT(std::exchange(told, {}), ElementsAre("select", "marked", "select", "unmarked"));
+    Click(60, 1);
+    Click(60, 1, Qt::RightButton);
+    EXPECT_THAT(list.GetSelRows(), IsEmpty());
+    EXPECT_THAT(told, ElementsAre("select", "select", "menu"));
+}
+
 TEST_F(ColumnList, PicturesShowThroughTheirMasks)
 {
     Create(kUsual | CLS_PICTURES);

@@ -59,6 +59,27 @@ TEST_F(Colors, TheListShowsAFileAndScrollsAsFarAsItHasDrawn)
     EXPECT_EQ(opened, "Starting");
 }
 
+TEST_F(Colors, ASelectedColouredLineHasAPaleGroundInsideItsHighlight)
+{
+    QWidget host;
+    CColorListBox list;
+    list.CreateColorListBox(&host, 5251);
+    for (const char* line : {"    Starting", "E0007:     Tape full", "W0001:     Skipped"})
+        list.AddString(line);
+    list.selectAll();
+    ui::SetLayout(&host, ui::Column{&list});
+    user.Show(&host);
+
+    const QImage picture = list.viewport()->grab().toImage();
+    const auto ground = [&](int x, int row) { return picture.pixelColor(x, row * SystemFontHeight() + 8); };
+    const QColor highlight = list.palette().highlight().color();
+    EXPECT_EQ(ground(4, 0), highlight);
+    for (const int row : {1, 2}) {
+        EXPECT_GT(ground(4, row).lightness(), 220);
+        EXPECT_EQ(ground(picture.width() - 4, row), highlight);
+    }
+}
+
 TEST_F(Colors, OnlyTheFirstUserOrARefreshReadsTheSystemsColours)
 {
     const QPalette usual = QApplication::palette();

@@ -100,6 +100,24 @@ TEST_F(Sheets, OpensOnTheChosenPageWithTheStandardButtonsAndShadedFields)
     EXPECT_THAT(log, ElementsAre("init Sessions", "cancel Sessions"));
 }
 
+TEST_F(Sheets, KeysTurnThePagesUnlessOneRefuses)
+{
+    Run([&](Dialog& dialog) {
+        dialog.Type(kName, "");
+        dialog.Press(Qt::CTRL | Qt::Key_Tab, twtest::Box("Enter a name."));
+        dialog.Type(kName, "DAILY");
+        const std::pair<QKeyCombination, int> steps[] = {{Qt::CTRL | Qt::Key_PageUp, 2},
+                                                         {Qt::CTRL | Qt::Key_Tab, 0},
+                                                         {Qt::CTRL | Qt::Key_PageDown, 1},
+                                                         {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, 0}};
+        for (const auto& [key, page] : steps) {
+            dialog.Press(key);
+            EXPECT_EQ(sheet.GetActiveTab(), page);
+        }
+        dialog.Ok();
+    });
+}
+
 TEST_F(Sheets, OwnButtonsReachTheOwnerAndTheMainWindow)
 {
     int printed = 0;

@@ -221,6 +221,29 @@ TEST_F(TextList, ExtendedSelectionReachesOverPages)
     EXPECT_EQ(list->Selection(), (KeyRange{KeyOf(3), KeyOf(6)}));
 }
 
+TEST_F(TextList, ScrollingByALinePaintsOnlyTheNewOne)
+{
+    std::set<LineKey> drawn;
+    ui::Handle<WM_DRAWITEM>(&owner, [&](const WM_DRAWITEM& item) {
+        drawn.insert(item.key);
+        item.painter.drawText(item.rect, QString::number(item.key));
+    });
+    Make(10, LBS_OWNERDRAWFIXED);
+    const auto step = [&](QScrollBar::SliderAction action) {
+        drawn.clear();
+        list->verticalScrollBar()->triggerAction(action);
+        QCoreApplication::processEvents();
+        const std::set<LineKey> painted = drawn;
+        const QRect area = list->viewport()->geometry();
+        const QImage shown = owner.screen()->grabWindow(owner.winId()).copy(area).toImage();
+        EXPECT_EQ(shown, owner.grab(area).toImage().convertToFormat(shown.format()));
+        return painted;
+    };
+    EXPECT_THAT(step(QScrollBar::SliderSingleStepAdd), ElementsAre(KeyOf(kPageLines)));
+    EXPECT_THAT(step(QScrollBar::SliderSingleStepSub), ElementsAre(KeyOf(0)));
+    EXPECT_THAT(step(QScrollBar::SliderSingleStepSub), ElementsAre());
+}
+
 TEST_F(TextList, TheOwnerCanTakeKeysAndDrawLines)
 {
     std::set<LineKey> drawn;

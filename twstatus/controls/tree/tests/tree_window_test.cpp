@@ -125,6 +125,18 @@ TEST_F(TreeWindow, Keys)
     EXPECT_EQ(Lines(), "a b b1 b2 c");
 }
 
+TEST_F(TreeWindow, SpaceChecksEvenWhenTheKeyBeforeItIsStillDown)
+{
+    tree->SetCurrentRow(0);
+    user.Do([&] {
+        QTest::keyPress(tree, Qt::Key_Down);
+        QTest::keyPress(tree, Qt::Key_Space);
+        QTest::keyRelease(tree, Qt::Key_Down);
+        QTest::keyRelease(tree, Qt::Key_Space);
+    });
+    EXPECT_EQ(Line(1)->m_nSelState, Check::On);
+}
+
 TEST_F(TreeWindow, AppendsAndDeletes)
 {
     Expand(0);
