@@ -72,8 +72,10 @@ void CJSPopupPanel::TogglePalette()
 void CJSPopupPanel::ToggleAndFocus()
 {
     TogglePalette();
-    if (isVisible())
-        activateWindow();
+    if (!isVisible())
+        return;
+    activateWindow();
+    bar_->setFocus();
 }
 
 void CJSPopupPanel::GiveWayToChild()
@@ -123,7 +125,9 @@ void CJSPopupPanel::moveEvent(QMoveEvent*)
 
 void CJSPopupPanel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && mode_ == PaletteMode::Floating)
+    // A tool window also counts as active while its frame is, and must not take the focus from that.
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() == this &&
+        mode_ == PaletteMode::Floating)
         bar_->setFocus();
     QWidget::changeEvent(event);
 }

@@ -1,4 +1,4 @@
-#include "standins/twnet/workstation.h"
+#include "platform/netware/connections.h"
 #include "twsnapin/util/product_ini.h"
 #include "twstatus/app/bars/host_bar.h"
 #include "twstatus/testing/twstatus_test.h"
@@ -65,7 +65,7 @@ TEST_F(HostBar, ListsTheLoginsByVersionAndMakesTheChosenOneCurrent)
     window.Choose(476, "ALPHA");
     EXPECT_THAT(changes, ElementsAre("-", "ALPHA"));
     EXPECT_EQ(bar->SelectionIndex(), 2);
-    EXPECT_EQ(twnet::TWGETDEFAULTNAME(), "ALPHA");
+    EXPECT_EQ(*nw::GetCurrentConnection(), alpha.Connection());
 
     bar->SelectOrAddServer("OUT");
     EXPECT_EQ(window.Text(476), "OUT");
@@ -114,7 +114,8 @@ TEST_F(HostBar, ButtonsFollowTheCombosAndTheFrameHearsWhatThePointerIsOver)
         user.Do([&] { QTest::mouseMove(frame.windowHandle(), bar->mapTo(&frame, point)); });
         EXPECT_EQ(heard, id);
     }
-    user.Do([&] { bar->SecondCombo().showPopup(); }, [](Dialog& list) { list.Close(); });
+    user.Do([&] { bar->SecondCombo().showPopup(); });
+    EXPECT_GE(bar->SecondCombo().view()->viewport()->height(), 2 * bar->SecondCombo().ItemHeight());
 }
 
 TEST_F(HostBar, TheOverrideKeysTakeTheHostCombosIconsAndBoldFont)
