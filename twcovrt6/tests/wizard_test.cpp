@@ -177,6 +177,7 @@ TEST_F(Wizard, InTheDirectoryTooOnlyASupervisorMayConvert)
 
 TEST_F(Wizard, F1OpensItsTopic)
 {
+    site::AddServer("FS1");
     FromPage(1, [](Dialog& wizard) { wizard.Press(Qt::Key_F1); });
     EXPECT_EQ(helpRequests, (std::vector<desktop::HelpRequest>{{"TARNWELL.HLP", desktop::HelpCommand::Context, 1800}}));
 }
