@@ -139,7 +139,7 @@ TEST_F(Kinds, PanesAreAsHighAsTheirLines)
 
 TEST_F(Kinds, PanesFillWhatTheyMeasure)
 {
-    constexpr QSize kCell(500, 250);
+    constexpr QSize kCell(600, 250);
     QImage sheet = Blank({4 * kCell.width(), 4 * kCell.height()});
     int cell = 0;
     for (const CDeviceNode* node : Assortment()) {
