@@ -152,7 +152,9 @@ bool ToolBar::eventFilter(QObject* receiver, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (down)
             ActivateOwnWindow();
-        OnLeftButton(down);
+        // A control on the bar may lose the release to a list that it opens.
+        if (IsOwnSurface(qobject_cast<QWidget*>(receiver)))
+            OnLeftButton(down);
     }
     return QToolBar::eventFilter(receiver, event);
 }

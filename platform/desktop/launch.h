@@ -27,7 +27,8 @@ struct Launch {
 Launch ParseCommandLine(std::string_view commandLine);
 
 /// Starts one of the suite's programs, such as "HALCUE.EXE [Device~10]", and does not wait for it.
-/// It is always our binary of that name: neither a shell nor PATH is involved. Fault name: "WinExec".
+/// It is always our binary of that name: neither a shell nor PATH is involved. A program that is named with a DOS
+/// path starts only if the site has a file there. Fault name: "WinExec".
 int WinExec(std::string_view commandLine);
 int Start(const Launch& launch);
 

@@ -6,8 +6,15 @@
 
 namespace demo {
 
+/// Of every user; docs/site.md lists the logins.
+inline constexpr std::string_view kPassword = "demo";
+
 /// Servers, trees, users and logins, and the product's home on FS1, FS2 and FS3.
 void AddNetwork();
+
+/// For the snap-in: containers whose servers have no queue yet, and the queue server's password.
+/// Also the files of the programs that are started by their path.
+void AddAdministration();
 
 /// Adapters, changers, drives and media on FS1, FS2 and FS3, with their pools, tape records and DECKHUB.CFG.
 void AddTapeHardware();

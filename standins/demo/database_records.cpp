@@ -5,6 +5,7 @@
 #include "standins/demo/areas.h"
 #include "standins/scrambling/scrambling.h"
 #include "standins/site/builder.h"
+#include "standins/tapeserver/hardware.h"
 
 namespace demo {
 namespace {
@@ -12,13 +13,26 @@ namespace {
 using namespace records;
 using jobs::JobType;
 
-constexpr std::uint16_t kFileServerSession = 3;
+// Codes that TWRES3 has names for.
+constexpr std::uint16_t kVolumeSession = 3;
 constexpr std::uint16_t kFullBackup = 1;
-constexpr std::uint32_t kBusyDrive = 1;
+constexpr std::uint32_t kCompressedAndVerified = 0x09;
+constexpr std::uint16_t kServerDirectory = 1;
+enum DriveType : std::uint32_t { kQuarterInchDrive = 0, kFourMillimetreDrive = 2, kEightMillimetreChangerDrive = 1028 };
+enum TapeError : std::uint32_t { kWriteFailed = 2, kNotReady = 3, kCleaningNeeded = 10 };
 
-QDateTime Evening(int daysAgo)
+constexpr std::uint32_t kBusyDrive = 1;
+constexpr std::uint32_t kVaultLocation = 1;
+constexpr int kBlockSize = 512;
+
+QDateTime MomentOf(Stamp stamp)
 {
-    return base::Now().date().addDays(-daysAgo).startOfDay().addSecs(21 * 3600);
+    return {stamp.date.ToQDate(), stamp.time.ToQTime()};
+}
+
+const TapeRecord& TapeNamed(const std::vector<TapeRecord>& tapes, std::string_view name)
+{
+    return tapes.at(std::ranges::find(tapes, name, &TapeRecord::name) - tapes.begin());
 }
 
 RecordDate DaysAgo(int days)
@@ -29,8 +43,12 @@ RecordDate DaysAgo(int days)
 /// Gathers the records of one database, and gives the names in them their ids.
 class History {
 public:
-    explicit History(base::HostPath directory) : directory_(std::move(directory)), tapes_(Load<TapeRecord>(directory_))
+    explicit History(base::HostPath directory) : directory_(std::move(directory)) {}
+
+    template <class Record>
+    std::vector<Record> Read() const
     {
+        return Load<Record>(directory_);
     }
 
     ObjectId Name(const std::string& name)
@@ -41,65 +59,71 @@ public:
         return objects_.emplace_back(ObjectRecord{.id = static_cast<ObjectId>(objects_.size() + 1), .name = name}).id;
     }
 
-    std::uint32_t TapeId(std::string_view name) const
-    {
-        return tapes_.at(std::ranges::find(tapes_, name, &TapeRecord::name) - tapes_.begin()).id;
-    }
-
-    JobRecord& AddJob(JobType type, int daysAgo, ResultCode result, const std::string& comment)
+    JobRecord& AddJob(JobType type, const QDateTime& start, qint64 seconds, const std::string& comment)
     {
         return jobs_.emplace_back(JobRecord{.id = static_cast<std::uint32_t>(jobs_.size() + 1),
                                             .ownerId = Name("ADMIN"),
-                                            .started = Stamp::From(Evening(daysAgo)),
-                                            .ended = Stamp::From(Evening(daysAgo).addSecs(2 * 3600 + 61 * daysAgo)),
-                                            .result = Result::Of(result),
+                                            .started = Stamp::From(start),
+                                            .ended = Stamp::From(start.addSecs(seconds)),
+                                            .result = Result::Of(ResultCode::Finished),
                                             .type = type,
                                             .comment = comment});
     }
 
-    /// One session for each path; the last one ends as the job did.
-    void AddBackup(int daysAgo, std::string_view tape, ResultCode result, const std::string& comment,
-                   const std::vector<std::string>& paths)
+    /// The job that wrote the tape. Its sessions, one for each path, share the tape's time and kilobytes unevenly.
+    void AddBackup(const TapeRecord& tape, const std::string& setName, const std::string& comment,
+                   const std::vector<std::string>& paths, std::uint32_t missedFiles = 0)
     {
-        JobRecord& job = AddJob(JobType::ServerBackup, daysAgo, result, comment);
-        job.missedFiles = result == ResultCode::Finished ? 0 : 3;
-        for (std::uint32_t number = 1; number <= paths.size(); ++number) {
-            const bool last = number == paths.size();
-            const QDateTime start = Evening(daysAgo).addSecs(200 * (number - 1));
+        const QDateTime start = MomentOf(tape.lastFormat);
+        JobRecord& job = AddJob(JobType::ServerBackup, start, tape.current.seconds, comment);
+        job.setNameId = setName.empty() ? 0 : Name(setName);
+        job.missedFiles = missedFiles;
+        if (missedFiles > 0)
+            job.result = Result::Of(ResultCode::Incomplete);
+
+        const auto upTo = [&](std::uint32_t whole, std::size_t sessions) {
+            const auto weight = [](std::uint64_t count) { return 20 * count - count * 7 % 11; };
+            return static_cast<std::uint32_t>(whole * weight(sessions) / weight(paths.size()));
+        };
+        for (std::size_t index = 0; index < paths.size(); ++index) {
+            const bool last = index + 1 == paths.size();
+            const std::uint32_t before = upTo(tape.current.kilobytesWritten, index);
+            const std::uint32_t kilobytes = upTo(tape.current.kilobytesWritten, index + 1) - before;
             sessions_.push_back({.jobId = job.id,
-                                 .tapeId = TapeId(tape),
-                                 .type = kFileServerSession,
+                                 .tapeId = tape.id,
+                                 .type = kVolumeSession,
                                  .method = kFullBackup,
-                                 .number = static_cast<std::uint16_t>(number),
-                                 .startBlock = 48'000 * (number - 1),
-                                 .started = Stamp::From(start),
-                                 .ended = Stamp::From(start.addSecs(170 + number % 25)),
-                                 .result = Result::Of(last ? result : ResultCode::Finished),
-                                 .kilobytes = 21'500 + 7'919 * (number * 37 % 23),
-                                 .files = 140 + 53 * (number * 11 % 17),
-                                 .missedFiles = last ? job.missedFiles : 0,
+                                 .flags = kCompressedAndVerified,
+                                 .number = static_cast<std::uint16_t>(index + 1),
+                                 .startBlock = before * (1024 / kBlockSize),
+                                 .started = Stamp::From(start.addSecs(upTo(tape.current.seconds, index))),
+                                 .ended = Stamp::From(start.addSecs(upTo(tape.current.seconds, index + 1))),
+                                 .result = last ? job.result : Result::Of(ResultCode::Finished),
+                                 .kilobytes = kilobytes,
+                                 .files = static_cast<std::uint32_t>(kilobytes / (60 + index * 13 % 50)),
+                                 .missedFiles = last ? missedFiles : 0,
                                  .sourceHostId = Name("FS1"),
-                                 .sourcePathId = Name(paths[number - 1])});
+                                 .sourcePathId = Name(paths[index])});
         }
     }
 
-    void AddCopy(int daysAgo, const std::string& comment, const std::vector<std::string>& paths)
+    void AddCopy(const QDateTime& start, const std::string& comment, const std::vector<std::string>& paths)
     {
-        const JobRecord& job = AddJob(JobType::ServerCopy, daysAgo, ResultCode::Finished, comment);
-        std::uint32_t number = 0;
-        for (const std::string& path : paths) {
-            const QDateTime start = Evening(daysAgo).addSecs(600 * number++);
+        constexpr qint64 kSecondsEach = 540;
+        const JobRecord& job = AddJob(JobType::ServerCopy, start, kSecondsEach * std::ssize(paths), comment);
+        for (std::uint32_t number = 1; number <= paths.size(); ++number) {
+            const ObjectId path = Name(paths[number - 1]);
             directories_.push_back({.jobId = job.id,
                                     .destinationHostId = Name("FILES"),
-                                    .destinationPathId = Name(path),
-                                    .type = 1,
+                                    .destinationPathId = path,
+                                    .type = kServerDirectory,
                                     .result = job.result,
-                                    .started = Stamp::From(start),
-                                    .ended = Stamp::From(start.addSecs(540)),
+                                    .started = Stamp::From(start.addSecs(kSecondsEach * (number - 1))),
+                                    .ended = Stamp::From(start.addSecs(kSecondsEach * number)),
                                     .kilobytes = 18'240 * number,
                                     .files = 96 * number,
                                     .sourceHostId = Name("FS1"),
-                                    .sourcePathId = Name(path)});
+                                    .sourcePathId = path});
         }
     }
 
@@ -120,66 +144,120 @@ public:
 
 private:
     base::HostPath directory_;
-    std::vector<TapeRecord> tapes_;
     std::vector<ObjectRecord> objects_;
     std::vector<JobRecord> jobs_;
     std::vector<SessionRecord> sessions_;
     std::vector<DirectoryRecord> directories_;
 };
 
+/// Two tapes that are in no device: one is off site, the other erased.
+void AddShelvedTapes(const History& history)
+{
+    const auto tapes = history.Read<TapeRecord>();
+    const auto olderTwin = [&](const char* model, const char* name, const char* serial, int days) {
+        TapeRecord tape = TapeNamed(tapes, model);
+        tape.id = 0;
+        tape.name = name;
+        tape.mediaId = 0x6100u + days;
+        tape.serialNumber = serial;
+        for (RecordDate* date : {&tape.firstFormat.date, &tape.lastFormat.date, &tape.lastWritten.date, &tape.expires})
+            *date = RecordDate::From(date->ToQDate().addDays(-days));
+        return tape;
+    };
+    TapeRecord away = olderTwin("MONTH01", "YEAR_END", "3000", 20);
+    away.location = TapeLocation::OffSite;
+    away.offSiteLocationId = kVaultLocation;
+    away.sent = DaysAgo(195);
+    TapeRecord erased = olderTwin("WEDNESDAY", "TRIAL", "1000", 80);
+    erased.erased = DaysAgo(30);
+    history.Write<TapeRecord>({away, erased});
+}
+
+/// A backup for every tape, and last night a copy and a restore.
 void AddJobs(History& history)
 {
     const std::vector<std::string> volumes = {"SYS:", "DATA:"};
     std::vector<std::string> desks = volumes;
     for (int desk = 1; desk <= 32; ++desk)
         desks.push_back(base::Format("DATA:USERS\\DESK%02d", desk));
-    history.AddBackup(7, "WEEK4", ResultCode::Finished, "Weekly backup of every desk", desks);
-    history.AddCopy(5, "Copy to the file server", {"DATA:ACCOUNTS", "DATA:USERS", "SYS:PUBLIC"});
-    history.AddBackup(4, "MONDAY", ResultCode::Finished, "Nightly backup", volumes);
-    history.AddBackup(3, "TUESDAY", ResultCode::Incomplete, "Nightly backup; three files were open", volumes);
-    history.AddJob(JobType::ServerRestore, 2, ResultCode::Finished, "Restored the ledger for Pat");
-    history.AddBackup(1, "FRIDAY", ResultCode::Finished, "Nightly backup", volumes);
+
+    const auto pools = history.Read<PoolRecord>();
+    auto tapes = history.Read<TapeRecord>();
+    std::ranges::sort(tapes, {}, &TapeRecord::lastFormat);
+    for (const TapeRecord& tape : tapes) {
+        const std::string set = tape.poolId == PoolRecord::kSystemPoolId ? "" : pools.at(tape.poolId - 1).name;
+        if (tape.name == "WEEK4")
+            history.AddBackup(tape, set, "Weekly backup of every desk", desks);
+        else if (tape.name == "TUESDAY")
+            history.AddBackup(tape, set, "Three files were open", volumes, 3);
+        else
+            history.AddBackup(tape, set, "Backup to " + tape.name, volumes);
+    }
+
+    const QDateTime afterwards = MomentOf(tapes.back().lastWritten);
+    history.AddCopy(afterwards.addSecs(300), "Copy to the file server", {"DATA:ACCOUNTS", "DATA:USERS", "SYS:PUBLIC"});
+    history.AddJob(JobType::ServerRestore, afterwards.addSecs(2700), 412, "Restored the ledger for Pat");
 }
 
+/// Those of the tape server.
 void AddDrives(const History& history)
 {
+    const tapeserver::Hardware hardware("FS1");
     std::vector<TapeDriveRecord> drives;
-    for (std::uint8_t scsiId = 2; scsiId <= 5; ++scsiId) {
-        drives.push_back({.type = 2,
-                          .vendor = "NORBECK",
-                          .product = "Spool 4000",
-                          .revision = "2.04",
+    for (const std::uint8_t number : {2, 3, 4, 5, 6, 8}) {
+        const tape::TapeDeviceRecord drive = hardware.Drive(number);
+        drives.push_back({.type = drive.technology == tape::Technology::QuarterInch       ? kQuarterInchDrive
+                                  : drive.technology == tape::Technology::EightMillimetre ? kEightMillimetreChangerDrive
+                                                                                          : kFourMillimetreDrive,
+                          .vendor = drive.vendor,
+                          .product = drive.product,
+                          .revision = drive.revision,
                           .previousRevision = "1.92",
-                          .complianceCode = 2,
-                          .scsiId = scsiId,
-                          .headCleanCount = static_cast<std::uint16_t>(20 - 3 * scsiId),
-                          .lastHeadClean = DaysAgo(4 * scsiId),
-                          .usageSeconds = 2'400'000u / scsiId,
-                          .blockSize = 512,
-                          .kilobytesWritten = 910'000'000u / scsiId,
+                          .complianceCode = static_cast<std::uint8_t>(drive.scsiVersion),
+                          .board = static_cast<std::uint8_t>(drive.adapter),
+                          .scsiId = static_cast<std::uint8_t>(drive.scsiId),
+                          .headCleanCount = static_cast<std::uint16_t>(28 / number),
+                          .lastHeadClean = DaysAgo(4 * number),
+                          .usageSeconds = 2'400'000u / number,
+                          .blockSize = kBlockSize,
+                          .kilobytesWritten = 910'000'000u / number,
                           .mediaErrors = drives.empty() ? 2u : 0,
                           .writeErrors = drives.empty() ? 41u : 0});
     }
     history.Write(drives);
+}
 
-    // Sense key and code: a recovered write, a write error on the medium, a drive that was not ready.
-    const std::pair<std::uint8_t, std::uint8_t> senses[] = {{1, 0x0C}, {3, 0x0C}, {2, 0x04}};
+void AddDriveErrors(const History& history)
+{
+    struct Incident {
+        const char* tape;
+        TapeError error;
+        std::uint8_t senseKey;
+        std::uint8_t senseCode;
+    };
+    // A write that was recovered, one that was not, and a drive that was not ready.
+    const Incident incidents[] = {
+        {"MONDAY", kCleaningNeeded, 1, 0x0C}, {"TUESDAY", kWriteFailed, 3, 0x0C}, {"TUESDAY", kNotReady, 2, 0x04}};
+
+    const auto tapes = history.Read<TapeRecord>();
     std::vector<DriveErrorRecord> errors;
-    for (const auto& [key, code] : senses) {
+    for (const Incident& incident : incidents) {
+        const TapeRecord& tape = TapeNamed(tapes, incident.tape);
         const auto number = static_cast<std::uint16_t>(errors.size() + 1);
+        const std::uint32_t seconds = 650u * number;
         errors.push_back({.driveId = kBusyDrive,
-                          .tapeId = history.TapeId(number == 1 ? "MONDAY" : "TUESDAY"),
+                          .tapeId = tape.id,
                           .entryNumber = number,
-                          .errorCode = key,
-                          .occurred = Stamp::From(Evening(number == 1 ? 4 : 3).addSecs(130 * number)),
-                          .senseKeyByte = key,
-                          .additionalSenseCode = code,
-                          .driveUsageSeconds = 1'190'000u + 3'000u * number,
+                          .errorCode = incident.error,
+                          .occurred = Stamp::From(MomentOf(tape.lastFormat).addSecs(seconds)),
+                          .senseKeyByte = incident.senseKey,
+                          .additionalSenseCode = incident.senseCode,
+                          .driveUsageSeconds = 1'190'000u + seconds,
                           .mediaErrors = number - 1u,
                           .softReadErrors = 2u * number,
                           .softWriteErrors = 13u * number,
-                          .tapeUsageSeconds = 2'400u * number,
-                          .kilobytesWritten = 410'000u * number});
+                          .tapeUsageSeconds = seconds,
+                          .kilobytesWritten = tape.current.kilobytesWritten / tape.current.seconds * seconds});
     }
     history.Write(errors);
 }
@@ -188,7 +266,7 @@ void AddLocations(const History& history)
 {
     const Address office{"555 0100", "4 Quay Road", "Tarnby", "", "1420", "Norway"};
     history.Write<LocationRecord>({
-        {1,
+        {kVaultLocation,
          "VAULT",
          "Fjell Secure Storage",
          "A-20417",
@@ -209,28 +287,6 @@ void AddLocations(const History& history)
          office,
          ""},
     });
-    const auto retired = [](const char* name, const char* serial, int age) {
-        const Stamp written = Stamp::From(Evening(age));
-        return TapeRecord{.name = name,
-                          .sequence = 1,
-                          .mediaId = 0x6100u + age,
-                          .serialNumber = serial,
-                          .densityCode = 0x24,
-                          .firstFormat = written,
-                          .lastFormat = written,
-                          .lastWritten = written,
-                          .location = TapeLocation::OnSite};
-    };
-    TapeRecord away = retired("YEAR_END", "3000", 200);
-    away.poolId = 4;
-    away.set = TapeSet::Save;
-    away.location = TapeLocation::OffSite;
-    away.offSiteLocationId = 1;
-    away.sent = DaysAgo(195);
-    TapeRecord erased = retired("TRIAL", "1000", 90);
-    erased.poolId = 2;
-    erased.erased = DaysAgo(30);
-    history.Write<TapeRecord>({away, erased});
 }
 
 void AddNodes(const History& history)
@@ -264,11 +320,13 @@ void AddNodes(const History& history)
          .modified = DaysAgo(20)},
         {.system = NodeSystem::Macintosh,
          .addressKind = AddressKind::AppleTalk,
-         .address = "Robin's Mac",
+         .address = "Robin@Sales",
          .secondName = "0000A002-00001B77A210",
          .loginName = "ROBIN",
+         .diagnosticSocket = 1110,
          .systemDescription = "Macintosh",
          .systemVersion = "7.5",
+         .hardwareType = "Notebook",
          .modified = DaysAgo(11)},
     });
 }
@@ -279,8 +337,10 @@ void AddDatabaseRecords()
 {
     const site::Server server("FS1");
     History history(server.Locate("SYS:TARNWELL\\DATABASE"));
+    AddShelvedTapes(history);
     AddJobs(history);
     AddDrives(history);
+    AddDriveErrors(history);
     AddLocations(history);
     AddNodes(history);
     history.Write<PasswordRecord>({{history.Name("Admin.Demo"), history.Name("FS2"), history.Name("SUPERVISOR"),
@@ -295,8 +355,8 @@ void AddDatabaseRecords()
                                      .includedNetworks = {"0000A001", "0000A002"},
                                      .mergeStart = {.hours = 1},
                                      .mergeEnd = {.hours = 6},
-                                     .backupBuffers = 16,
-                                     .copyBuffers = 8,
+                                     .backupBuffers = 600,
+                                     .copyBuffers = 200,
                                      .autoRepair = true,
                                      .maintenanceHour = 2};
     server.AddFile("SYS:TARNWELL" + std::string(ConfigRecord::kFilePath), base::AsText(configuration.Encode()));

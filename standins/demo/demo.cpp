@@ -7,6 +7,7 @@ namespace demo {
 void BuildSite()
 {
     AddNetwork();
+    AddAdministration();
     AddTapeHardware();
     AddDatabaseRecords();
     AddEarlierReleases();

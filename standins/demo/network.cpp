@@ -8,9 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Of every user; docs/site.md lists the logins.
-constexpr std::string_view kPassword = "demo";
-
 void AddOfficeFiles(const site::Server& server)
 {
     const QDateTime now = base::Now();

@@ -26,6 +26,10 @@ const std::vector<PoolRecord> kPools = {
     {kArchive, "ARCHIVE", "", 365, 2, "3000", "3008", "8"},
 };
 
+// Medium types.
+constexpr std::uint8_t kFourMillimetreCassette = 51;
+constexpr std::uint8_t kEightMillimetreCassette = 133;
+
 constexpr char kLibraryConfiguration[] = "[NLM]\r\n"
                                          "NLM1=changer section-NLM1\r\n"
                                          "NLM2=changer section-NLM2\r\n"
@@ -58,7 +62,8 @@ public:
                           .sequence = 1,
                           .mediaId = medium.id,
                           .serialNumber = medium.serial,
-                          .mediaType = device.mediumType,
+                          .mediaType = device.technology == Technology::EightMillimetre ? kEightMillimetreCassette
+                                                                                        : kFourMillimetreCassette,
                           .densityCode = device.densityCode,
                           .firstFormat = records::Stamp::From(written.addDays(-180)),
                           .lastFormat = records::Stamp::From(written.addSecs(-qint64{usage.seconds})),

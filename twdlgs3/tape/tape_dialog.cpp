@@ -10,29 +10,58 @@ namespace {
 using records::TapeRecord;
 
 Resumption<TapeRecord> resumption;
+/// The caller's record of the call that last filled `resumption.copy`. Where the two differ lie the unsaved edits.
+TapeRecord unedited;
+
+/// Acting on a session may have changed the caller's record, so only the fields that were edited are laid over it.
+TapeRecord WithUnsavedEdits(TapeRecord tape)
+{
+    const auto carry = [&](auto... field) {
+        ((tape.*field = (resumption.copy.*field != unedited.*field ? resumption.copy : tape).*field), ...);
+    };
+    if (tape.id == unedited.id) {
+        carry(&TapeRecord::poolId, &TapeRecord::set, &TapeRecord::status, &TapeRecord::location,
+              &TapeRecord::offSiteLocationId, &TapeRecord::sent, &TapeRecord::lastWritten);
+    }
+    return tape;
+}
 
 Result RunTapeDialog(QWidget* parent, Mode mode, TapeRecord& tape, bool reload, records::SessionSelection& selection)
 {
-    if (reload)
+    if (reload) {
         resumption.Reload(tape);
+        unedited = tape;
+    }
+    const TapeRecord shown = WithUnsavedEdits(tape);
     CRecordSheet sheet(parent, mode, Kind::Tape);
-    auto* information = sheet.Add<CTapeInfoPage>(mode, tape, resumption.copy);
-    sheet.Add<CSessionListPage>(tape, SessionChoice{selection, resumption.sortColumn});
-    auto* current = sheet.Add<CTapeCurrentPage>(mode, tape);
-    sheet.Add<CTapeTotalPage>(tape);
-    sheet.Add<CSessionListPage>(tape);
+    auto* information = sheet.Add<CTapeInfoPage>(mode, shown, resumption.copy);
+    sheet.Add<CSessionListPage>(shown, SessionChoice{selection, resumption.sortColumn});
+    auto* current = sheet.Add<CTapeCurrentPage>(mode, shown);
+    sheet.Add<CTapeTotalPage>(shown);
+    sheet.Add<CSessionListPage>(shown);
 
-    return resumption.Run(sheet, [&] {
+    const Result result = resumption.Run(sheet, [&] {
         if (mode != Mode::Edit)
             return Result::NotSaved;
-        TapeRecord edited = tape;
+        TapeRecord edited = shown;
         // In this order, a tape that has just entered the save set can have its stamp edited.
         if (!information->CollectTapeInfo(edited) || !current->CollectCurrentUsage(edited))
             return Result::Refused;
-        const bool changed = edited != tape;
-        (sheet.IsActing() ? resumption.copy : tape) = edited;
-        return changed ? Result::Saved : Result::NotSaved;
+        // The tape may have been stamped in the save set before the operator acted, and taken out again since.
+        if (edited.set == records::TapeSet::Scratch)
+            edited.lastWritten = tape.lastWritten;
+
+        if (sheet.IsActing()) {
+            resumption.copy = edited;
+            unedited = tape;
+            return Result::ActOnSession;
+        }
+        return std::exchange(tape, edited) != edited ? Result::Saved : Result::NotSaved;
     });
+    // Saved or discarded, the edits are settled.
+    if (result != Result::ActOnSession)
+        unedited = resumption.copy;
+    return result;
 }
 
 } // namespace

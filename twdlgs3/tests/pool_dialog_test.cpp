@@ -78,6 +78,13 @@ protected:
         sheet.Click(button);
     }
 
+    void EnterSaveSet(TapeRecord& tape) const
+    {
+        tape.poolId = pool.id;
+        tape.set = TapeSet::Save;
+        tape.lastWritten = records::Stamp::From(base::Now());
+    }
+
     PoolRecord pool = WithUnnamedBytes<PoolRecord>();
 };
 
@@ -157,11 +164,8 @@ TEST_F(PoolDialog, AnotherPoolsScratchTapesMoveIntoTheSaveSet)
         sheet.Click(kOk, BoxWith("from the pool DAILY to the pool WEEKLY", Answer::Yes), BoxWith("KEEP is permanent"));
     });
     EXPECT_EQ(result, DBM_TAPES_MOVED);
-    for (TapeRecord& moved : std::span(expected).first(2)) {
-        moved.poolId = 3;
-        moved.set = TapeSet::Save;
-        moved.lastWritten = records::Stamp::From(base::Now());
-    }
+    for (TapeRecord& moved : std::span(expected).first(2))
+        EnterSaveSet(moved);
     EXPECT_EQ(Load<TapeRecord>(), expected);
 }
 
@@ -205,6 +209,40 @@ TEST_F(PoolDialog, OnlyAWriteThatSucceedsCountsAndCancelDoesNotTakeItBack)
     EXPECT_EQ(EditMedia("DAILY", succeeding), DBM_TAPES_MOVED);
     EXPECT_EQ(Load<TapeRecord>()[0].poolId, 3);
     EXPECT_FALSE(Load<TapeRecord>()[0].lastWritten.date.IsSet());
+}
+
+TEST_F(PoolDialog, WhicheverWriteFailsItIsReportedAndEachTapeIsOldOrNew)
+{
+    const std::vector<TapeRecord> before = Load<TapeRecord>();
+    // In the order in which they are written.
+    const std::size_t movedTapes[] = {0, 1, 2};
+    const auto moveAll = [&](const char* call, int skip, const char* report) {
+        RemoveFile<TapeRecord>();
+        Store(before);
+        return EditMedia("DAILY", [&](Dialog& sheet) {
+            Move(sheet, kLeftScratch, "MON", kToSave);
+            Move(sheet, kLeftScratch, "FRI", kToSave);
+            Move(sheet, kLeftSave, "KEEP", kToSave);
+            base::FailNext(call, 2, skip);
+            sheet.Click(kOk, BoxWith("save these moves", Answer::Yes), BoxWith(report));
+        });
+    };
+
+    EXPECT_EQ(moveAll("BtrieveOpen", 0, "3 of the media could not"), DBM_NOT_SAVED);
+    EXPECT_EQ(Load<TapeRecord>(), before);
+
+    for (const char* call : {"BtrieveGetEqual", "BtrieveUpdate"}) {
+        for (const std::size_t failing : movedTapes) {
+            SCOPED_TRACE(call + std::to_string(failing));
+            EXPECT_EQ(moveAll(call, static_cast<int>(failing), "1 of the media could not"), DBM_TAPES_MOVED);
+            std::vector<TapeRecord> expected = before;
+            for (const std::size_t tape : movedTapes) {
+                if (tape != failing)
+                    EnterSaveSet(expected[tape]);
+            }
+            EXPECT_EQ(Load<TapeRecord>(), expected);
+        }
+    }
 }
 
 TEST_F(PoolDialog, TheSystemPoolTakesTapesOnlyIntoItsSaveSet)

@@ -174,5 +174,52 @@ TEST_F(TapeDialog, AnErasedTapeKeepsItsStatusAndLocationButLosesWhatIsGone)
     });
 }
 
+TEST_F(TapeDialog, EditsOutliveActingOnASessionUntilTheyAreSavedOrDiscarded)
+{
+    Store<records::SessionRecord>({{.tapeId = tape.id, .number = 1}});
+    const auto call = [&](bool reload, int button, const Responder& edit) {
+        const auto operate = [&](Dialog& sheet) {
+            edit(sheet);
+            sheet.Choose(kTabs, "Sessions");
+            sheet.Click(button);
+        };
+        return Call(DBMTAPEDLG, DBM_EDIT, DBM_TAPE, tape, operate, reload, nullptr);
+    };
+    const auto nothing = [](Dialog&) {};
+    const auto editAndAct = [&] {
+        const int result = call(true, kAct, [](Dialog& sheet) {
+            sheet.Choose(kSet, "Save set");
+            sheet.Choose(kOffSite, "Bank");
+            sheet.Choose(kTabs, "Current");
+            sheet.Type(kWrittenDate, "1997-01-02");
+        });
+        EXPECT_EQ(result, DBM_ACT_ON_SESSION);
+        EXPECT_EQ(tape.Encode(), expected.Encode());
+    };
+
+    editAndAct();
+    EXPECT_EQ(call(false, kCancel, nothing), DBM_NOT_SAVED);
+    EXPECT_EQ(call(false, kOk, nothing), DBM_NOT_SAVED);
+
+    editAndAct();
+    const auto takeBack = [](Dialog& sheet) {
+        sheet.Choose(kTabs, "Information");
+        sheet.Choose(kSet, "Scratch set");
+        sheet.Choose(kOffSite, "Vault");
+    };
+    EXPECT_EQ(call(false, kOk, takeBack), DBM_NOT_SAVED);
+
+    editAndAct();
+    EXPECT_EQ(call(false, kAct, nothing), DBM_ACT_ON_SESSION);
+    // What the caller changed while it acted counts too.
+    expected.location = tape.location = TapeLocation::OnSite;
+    expected.current.readErrors = ++tape.current.readErrors;
+    EXPECT_EQ(call(false, kOk, nothing), DBM_SAVED);
+    expected.set = TapeSet::Save;
+    expected.offSiteLocationId = 2;
+    expected.lastWritten = {{1997, 1, 2}, {21, 30, 5}};
+    EXPECT_EQ(tape.Encode(), expected.Encode());
+}
+
 } // namespace
 } // namespace twdlgs3

@@ -5,9 +5,14 @@
 
 namespace unitdesk {
 
+NoServerPane::NoServerPane(bool withPicture) : withPicture_(withPicture)
+{
+    ShowNotice(true);
+}
+
 void NoServerPane::ShowNotice(bool on)
 {
-    notice_ = on;
+    setAccessibleName(on ? LoadResString(Text::NoTapeServer) : QString());
     update();
 }
 
@@ -15,7 +20,8 @@ void NoServerPane::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ui::kLightGrey);
-    if (!notice_)
+    const QString notice = accessibleName();
+    if (notice.isEmpty())
         return;
 
     int margin = 0;
@@ -26,8 +32,7 @@ void NoServerPane::paintEvent(QPaintEvent*)
     }
     painter.setFont(GetLargeBoldFont());
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                     LoadResString(Text::NoTapeServer));
+    painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap, notice);
 }
 
 } // namespace unitdesk

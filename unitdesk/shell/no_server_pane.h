@@ -7,7 +7,7 @@ namespace unitdesk {
 /// What a server window shows in place of its panes while it has no server.
 class NoServerPane : public QWidget {
 public:
-    explicit NoServerPane(bool withPicture) : withPicture_(withPicture) {}
+    explicit NoServerPane(bool withPicture);
 
     /// The notice says that no tape server runs, so it is withdrawn once there are some to choose from.
     void ShowNotice(bool on);
@@ -16,7 +16,6 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     bool withPicture_;
-    bool notice_ = true;
 };
 
 } // namespace unitdesk

@@ -1,12 +1,14 @@
 #include "unitdesk/shell/ud_app.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
 #include "platform/btrieve/client.h"
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "unitdesk/shell/about_dialog.h"
 #include "unitdesk/shell/server_window.h"
 #include "unitdesk/shell/splash_window.h"
+#include "unitdesk/shell/support/settings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -20,6 +22,9 @@ constexpr char kNoResources[] = "Unable to load resources!  Program execution wi
 
 constexpr base::Milliseconds kSplashTime{3000};
 
+constexpr Command kRecentFiles[RecentFiles::kCapacity] = {Command::RecentFile1, Command::RecentFile2,
+                                                          Command::RecentFile3, Command::RecentFile4};
+
 } // namespace
 
 Switches Switches::Parse(const QStringList& arguments)
@@ -31,10 +36,23 @@ Switches Switches::Parse(const QStringList& arguments)
 
 CUDApp::CUDApp(const QStringList& arguments) : switches_(Switches::Parse(arguments))
 {
-    const auto hasTemplate = [this] { return tapeTemplate_ != nullptr; };
     ui::Bind(this, Command::AppAbout, {[] { RunDialog<AboutDialog>(); }});
+    BindFileCommands();
+}
+
+void CUDApp::BindFileCommands()
+{
+    const auto hasTemplate = [this] { return tapeTemplate_ != nullptr; };
     ui::Bind(this, Command::FileNew, {.run = [this] { OnFileNew(); }, .enabled = hasTemplate});
     ui::Bind(this, Command::FileOpen, {.run = [this] { OnFileOpen(); }, .enabled = hasTemplate});
+    for (int index = 0; index < RecentFiles::kCapacity; ++index) {
+        const auto exists = [this, index] { return !recentFiles_.PathAt(index).isEmpty(); };
+        ui::Bind(this, kRecentFiles[index],
+                 {.run = [this, index] { OpenDocumentFile(recentFiles_.PathAt(index)); },
+                  .enabled = [hasTemplate, exists] { return hasTemplate() && exists(); },
+                  .visible = exists,
+                  .text = [this, index] { return recentFiles_.MenuTextAt(index); }});
+    }
 }
 
 CUDApp::~CUDApp() = default;
@@ -42,6 +60,7 @@ CUDApp::~CUDApp() = default;
 bool CUDApp::InitInstance()
 {
     ui::InitApplication(kTitle);
+    recentFiles_.Load(ProgramProfile());
     // If either fails, that shows in the features that need it.
     ddeServer_.StartDdeServer();
     btrieve::StartClient();
@@ -83,6 +102,7 @@ int CUDApp::ExitInstance()
     FreeResLibrary();
     ddeServer_.StopDdeServer();
     btrieve::StopClient();
+    recentFiles_.Save(ProgramProfile());
     return EXIT_SUCCESS;
 }
 
@@ -117,12 +137,27 @@ void CUDApp::OnFileNew()
         tapeTemplate_->OpenDocument(*mainFrame_);
 }
 
-// A server document keeps nothing in a file, so the file only lends the window its name.
 void CUDApp::OnFileOpen()
 {
-    const QString file = QFileDialog::getOpenFileName(mainFrame_.get());
-    if (!file.isEmpty())
-        tapeTemplate_->OpenDocument(*mainFrame_, QFileInfo(file).fileName());
+    if (const QString path = QFileDialog::getOpenFileName(mainFrame_.get()); !path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+// A server document keeps nothing in a file, so the file only lends the window its name.
+void CUDApp::OpenDocumentFile(const QString& path)
+{
+    const std::vector<ui::MdiChild*> windows = mainFrame_->Children();
+    if (const auto open = std::ranges::find(windows, path, &QWidget::windowFilePath); open != windows.end())
+        return (*open)->ActivateFrame();
+
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        recentFiles_.Remove(path);
+        ui::MessageBox(nullptr, base::FormatText(LoadResString(Text::FileOpenFailed), path), ui::Box::Exclamation);
+    } else if (ui::MdiChild* window = tapeTemplate_->OpenDocument(*mainFrame_, file.fileName())) {
+        window->setWindowFilePath(path);
+        recentFiles_.Add(path);
+    }
 }
 
 } // namespace unitdesk

@@ -3,6 +3,7 @@
 #include "unitdesk/shell/dde_server.h"
 #include "unitdesk/shell/doc_template.h"
 #include "unitdesk/shell/main_frame.h"
+#include "unitdesk/shell/recent_files.h"
 
 #include <memory>
 
@@ -38,11 +39,14 @@ public:
     bool OpenWindowForDde(const CDdeConversation& record);
 
 private:
+    void BindFileCommands();
     void ShowSplash();
     void OnFileNew();
     void OnFileOpen();
+    void OpenDocumentFile(const QString& path);
 
     Switches switches_;
+    RecentFiles recentFiles_;
     DdeServer ddeServer_{*this};
     std::unique_ptr<CUDDocTemplate> tapeTemplate_;
     std::unique_ptr<CMainFrame> mainFrame_;

@@ -26,6 +26,10 @@ TEST_F(Mksite, MakesTheDemoSiteOnlyInAnEmptyDirectory)
     EXPECT_EQ(*dos::ReadFile("FS2/SYS:\\PUBLIC\\TARNWELL.HOM"), "SYS:\\TARNWELL");
     EXPECT_TRUE(dos::Exists(*dos::ReadFile("FS1/SYS:\\PUBLIC\\DECKHUB.HOM") + "\\DATABASE"));
 
+    const base::HostPath secrets = *dos::Resolve("C:\\WINDOWS\\TWSNAPIN.INI");
+    EXPECT_THAT(*base::LoadFile(secrets), testing::ContainsRegex("QueueServerPassword=[A-Z]{10}\r"));
+    EXPECT_EQ(status(secrets).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
     const nw::Connection fs3 = nw::AttachToFileServer("FS3").connection;
     EXPECT_EQ(nw::LoginToFileServer(fs3, "SUPERVISOR", ""), nw::kWrongPassword);
     EXPECT_EQ(nw::LoginToFileServer(fs3, "SUPERVISOR", "DEMO"), nw::kOk);

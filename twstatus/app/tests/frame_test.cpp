@@ -167,6 +167,7 @@ TEST_F(MainFrame, HelpCueCardsAndAbout)
     EXPECT_EQ(helpRequests, (std::vector<desktop::HelpRequest>{{file, HelpCommand::Index},
                                                                {"winhelp.hlp", HelpCommand::HelpOnHelp},
                                                                {file, HelpCommand::Context, 1750}}));
+    site::AddLocalFile("C:\\TARNWELL\\HALCUE.EXE", "");
     user.Run(Command::CueCards);
     EXPECT_EQ(launches.at(0).program, "C:\\TARNWELL\\halcue.exe");
 

@@ -1,8 +1,8 @@
 #include "unitdesk/shell/bars/server_bar.h"
 
 #include "platform/base/text.h"
-#include "platform/netware/semaphores.h"
 #include "platform/ui/controls.h"
+#include "unitdesk/shell/servers/discovery.h"
 
 #include <QFocusEvent>
 
@@ -13,33 +13,6 @@ constexpr int kComboSlot = 4;
 constexpr int kComboWidth = 160;
 constexpr int kFilterImage = 0;
 constexpr int kActiveFilterImage = 10;
-
-constexpr std::string_view kTapeServerSemaphore = "D60STATE";
-constexpr int kTapeServerRunning = 2;
-
-bool RunsTapeServer(nw::Connection connection)
-{
-    const auto status = nw::GetConnectionStatus(connection);
-    if (!status || !status->Has(nw::kLoggedIn))
-        return false;
-    // Opening makes the semaphore if nobody holds it, so our own opening proves nothing.
-    const auto semaphore = nw::Semaphore::Open(connection, kTapeServerSemaphore);
-    if (!semaphore || semaphore->OpenCount() <= 1)
-        return false;
-    const auto state = semaphore->Examine();
-    return state && state->value == kTapeServerRunning;
-}
-
-std::vector<std::string> RunningTapeServers()
-{
-    std::vector<std::string> servers;
-    for (const nw::Connection listed : nw::GetConnectionList().ValueOr({})) {
-        const auto name = nw::GetFileServerName(listed);
-        if (name && RunsTapeServer(nw::GetConnectionID(*name).ValueOr(listed)))
-            servers.push_back(*name);
-    }
-    return servers;
-}
 
 } // namespace
 

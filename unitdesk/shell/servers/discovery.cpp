@@ -31,6 +31,15 @@ void MarkAdvertised(nw::Connection connection, const Advertisement& advertisemen
     }
 }
 
+bool RunsTapeServer(nw::Connection connection)
+{
+    if (!nw::GetConnectionStatus(connection).ValueOr({}).Has(nw::kLoggedIn))
+        return false;
+    // Opening makes the semaphore if nobody holds it, so our own opening proves nothing.
+    const auto semaphore = nw::Semaphore::Open(connection, kRunningSemaphore);
+    return semaphore && semaphore->OpenCount() > 1 && semaphore->Examine().ValueOr({}).value == kRunning;
+}
+
 std::uint16_t FindServerKinds(const CServerEntry& entry)
 {
     const auto connection = nw::GetDefaultConnectionID();
@@ -132,9 +141,8 @@ void ScanServers(ServerMap& map)
         }
     }
     MarkAdvertised(*home, kTape, map);
-    for (const nw::Connection connection : ConnectionsWith(0)) {
-        CServerEntry* entry = FindServer(nw::GetFileServerName(connection).ValueOr({}), map);
-        if (entry && RunsTapeServer(nw::GetConnectionID(entry->name).ValueOr(connection)))
+    for (const std::string& name : RunningTapeServers()) {
+        if (CServerEntry* entry = FindServer(name, map))
             entry->kinds |= kTapeServer;
     }
     MarkAdvertised(*home, kJukebox, map);
@@ -160,13 +168,15 @@ bool IsJukeboxServer(CServerEntry& entry, bool force)
     return HasKind(entry, kJukeboxServer, force);
 }
 
-bool RunsTapeServer(nw::Connection connection)
+std::vector<std::string> RunningTapeServers()
 {
-    if (!nw::GetConnectionStatus(connection).ValueOr({}).Has(nw::kLoggedIn))
-        return false;
-    // Our own opening counts as one.
-    const auto semaphore = nw::Semaphore::Open(connection, kRunningSemaphore);
-    return semaphore && semaphore->OpenCount() > 1 && semaphore->Examine().ValueOr({}).value == kRunning;
+    std::vector<std::string> servers;
+    for (const nw::Connection listed : nw::GetConnectionList().ValueOr({})) {
+        const auto name = nw::GetFileServerName(listed);
+        if (name && RunsTapeServer(nw::GetConnectionID(*name).ValueOr(listed)))
+            servers.push_back(*name);
+    }
+    return servers;
 }
 
 bool RefreshServerState(CServerEntry& entry)

@@ -18,8 +18,8 @@ bool IsBinderyServer(CServerEntry& entry, bool attach);
 bool IsTapeServer(CServerEntry& entry, bool force);
 bool IsJukeboxServer(CServerEntry& entry, bool force);
 
-/// Whether the workstation is logged in to the connection's server and a tape server runs there.
-bool RunsTapeServer(nw::Connection connection);
+/// The file servers that the workstation is logged in to and on which a tape server runs.
+std::vector<std::string> RunningTapeServers();
 
 /// Reads the three flags and the user. True for a supervisor who is logged in.
 bool RefreshServerState(CServerEntry& entry);

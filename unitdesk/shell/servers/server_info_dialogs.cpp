@@ -8,10 +8,12 @@
 namespace unitdesk {
 namespace {
 
+constexpr int kValueColumns = 32;
+
 QWidget* Value(ui::Id id, std::string_view text)
 {
     auto* field = ui::Control<ui::ValueField>(id);
-    field->SetColumns(32);
+    field->SetColumns(kValueColumns);
     field->SetBytes(text);
     return field;
 }
@@ -32,25 +34,26 @@ ui::Outcome ServerFactsDialog::OnInitDialog()
 CServerInfoDlg::CServerInfoDlg(const CServerEntry& entry, QWidget* parent) : ServerFactsDialog(3090, parent)
 {
     using namespace ui;
-    const Form server{"Name:", Value(kServerName, entry.name), "Services:", Value(kServerKind, Text::BinderyServices)};
-    const Form login{"User:",       Value(kUser, entry.user),
+    const Form facts{"Server:",     Value(kServerName, entry.name),
+                     "Services:",   Value(kServerKind, Text::BinderyServices),
+                     "User:",       Value(kUser, entry.user),
                      "Login:",      Value(kLoginKind, Text::BinderyLoginKind),
                      "Supervisor:", Value(kSupervisor, entry.supervisor ? Text::Yes : Text::No)};
-    SetLayout(this, Column{Group{"Server", server}, Group{"Your connection", login}, Buttons{OkButton()}});
+    SetLayout(this, Column{facts, Buttons{OkButton()}});
 }
 
 CNdsServerInfoDlg::CNdsServerInfoDlg(CServerEntry& entry, QWidget* parent) : ServerFactsDialog(3089, parent)
 {
     using namespace ui;
     const bool ownTree = IsDirectoryServer(entry, false);
-    const Form server{"Name:",     Value(kServerName, entry.name),
-                      "Services:", Value(kServerKind, Text::DirectoryServices),
-                      "Tree:",     Value(kTree, ownTree ? ShownTreeName(entry.tree) : "")};
-    const Form login{"User:",       Value(kUser, entry.user),
+    const Form facts{"Server:",     Value(kServerName, entry.name),
+                     "Services:",   Value(kServerKind, Text::DirectoryServices),
+                     "Tree:",       Value(kTree, ownTree ? ShownTreeName(entry.tree) : ""),
+                     "User:",       Value(kUser, entry.user),
                      "Context:",    Value(kNameContext, ownTree ? entry.nameContext : ""),
                      "Login:",      Value(kLoginKind, Text::DirectoryLoginKind),
                      "Supervisor:", Value(kSupervisor, entry.supervisor ? Text::Yes : Text::No)};
-    SetLayout(this, Column{Group{"Server", server}, Group{"Your connection", login}, Buttons{OkButton()}});
+    SetLayout(this, Column{facts, Buttons{OkButton()}});
 }
 
 } // namespace unitdesk

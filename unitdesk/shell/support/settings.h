@@ -12,4 +12,10 @@ inline base::IniFile Settings()
     return dos::Profile("DECKHUB.INI");
 }
 
+/// The program's own file, with the settings of its tips and its recent files.
+inline base::IniFile ProgramProfile()
+{
+    return dos::Profile("UNITDESK.INI");
+}
+
 } // namespace unitdesk

@@ -1,5 +1,8 @@
 #include "platform/base/faults.h"
+#include "unitdesk/shell/support/settings.h"
 #include "unitdesk/testing/unitdesk_test.h"
+
+#include <QFileDialog>
 
 using namespace std::chrono_literals;
 using desktop::HelpCommand;
@@ -55,6 +58,30 @@ TEST_F(Application, ShowsAboutAndStartsTheCueCards)
     user.Run(Command::CueCards, Box(Text::CueCardsNoMemory));
     base::FailNext("WinExec", desktop::kFileNotFound);
     user.Run(Command::CueCards, Box(Text::CueCardsFailed));
+}
+
+TEST_F(Application, AFileNamesAWindowAndIsOfferedAgainUntilItIsGone)
+{
+    const QString path = QString::fromStdString(base::SiteDirectory() / "Library");
+    const auto pickFile = [&](Dialog& dialog) {
+        dialog.Widget()->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        dialog.Click("Open");
+    };
+    Start({"-spawn"});
+    ASSERT_TRUE(QFile(path).open(QFile::WriteOnly));
+    EXPECT_FALSE(user.CanRun(Command::RecentFile1));
+    user.Run(Command::FileOpen, pickFile);
+    user.Run(Command::RecentFile1);
+    ASSERT_EQ(Frame().Children().size(), 1);
+    EXPECT_EQ(Frame().ActiveChild()->windowTitle(), "Library");
+
+    Start({"-spawn"});
+    EXPECT_EQ(Frame().Commands().Action(Command::RecentFile1)->text(), "&1 " + path);
+    QFile::remove(path);
+    user.Run(Command::RecentFile1, BoxWith(path));
+    EXPECT_THAT(Frame().Children(), testing::IsEmpty());
+    Exit();
+    EXPECT_EQ(ProgramProfile().GetString("Recent File List", "File1"), "");
 }
 
 TEST_F(Application, PromptsAndRoutesHelp)

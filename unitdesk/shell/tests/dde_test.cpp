@@ -1,6 +1,9 @@
+#include "platform/base/locations.h"
 #include "platform/desktop/windows.h"
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/testing/server_window_test.h"
+
+#include <QProcess>
 
 using desktop::DdeConversation;
 using testing::ElementsAre;
@@ -23,6 +26,20 @@ protected:
         bool accepted = false;
         user.Do([&] { accepted = client.Execute("anything"); }, then...);
         return accepted;
+    }
+
+    /// Whether all that the client program says is accepted.
+    template <class... Then>
+    bool FromAnotherProcess(const QStringList& topicAndSteps, Then... then)
+    {
+        QProcess client;
+        QEventLoop running;
+        QObject::connect(&client, &QProcess::finished, &running, &QEventLoop::quit);
+        client.start(base::FindProgram("dde_client").value().c_str(), QStringList("UNITDESK") + topicAndSteps);
+        if (!client.waitForStarted())
+            throw twtest::CannotDo(client.errorString());
+        user.Do([&] { running.exec(); }, then...);
+        return client.exitStatus() == QProcess::NormalExit && client.exitCode() == EXIT_SUCCESS;
     }
 
     QString ReturnItem() const { return Frame().Commands().Action(Command::ReturnToCaller)->text(); }
@@ -80,14 +97,32 @@ TEST_F(Dde, RefusesWhatItCannotDo)
     }
 }
 
-TEST_F(Dde, ShutsDownWhenTheOperatorAgrees)
+TEST_F(Dde, AnotherProcessOpensAWindowAndEndsTheProgram)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Start({"-spawn"});
+    ASSERT_TRUE(
+        FromAnotherProcess({"Tape Server", "Default Server=FS1", "Access Type#0", "Execute Type#1", "open", "open"}));
+    EXPECT_EQ(Frame().Children().size(), 1);
+    EXPECT_THAT(twtest::Window(&ServerWindow()).Items(CServerBar::kServerBox), ElementsAre("FS1"));
+    EXPECT_FALSE(FromAnotherProcess({"Optical Server"}));
+
+    const QStringList shutDown{"Shutdown", "Execute Type#2", "close"};
+    EXPECT_TRUE(FromAnotherProcess(shutDown, Box(Text::ConfirmShutdown, ui::Answer::No)));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(FromAnotherProcess(shutDown, Box(Text::ConfirmShutdown, ui::Answer::Yes)));
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_EQ(tapeServer.LastRequest(), Request(22));
+}
+
+TEST_F(Dde, AShutdownEndsAnOpenDialogBeforeItsWindow)
 {
     StartOnDemoServer();
-    DdeConversation client = Connect("Shutdown", 2);
-    EXPECT_TRUE(Execute(client, Box(Text::ConfirmShutdown, ui::Answer::No)));
-    EXPECT_TRUE(Frame().isVisible());
-
-    EXPECT_TRUE(Execute(client, Box(Text::ConfirmShutdown, ui::Answer::Yes)));
+    Select(Slot(5));
+    user.Run(Command::Load, [this](Dialog& load) {
+        user.Do([this] { Frame().CloseFromDde(); });
+        EXPECT_FALSE(load.IsOpen());
+    });
     EXPECT_FALSE(Frame().isVisible());
     EXPECT_EQ(tapeServer.LastRequest(), Request(22));
 }

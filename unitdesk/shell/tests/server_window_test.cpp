@@ -1,6 +1,8 @@
 #include "unitdesk/testing/server_window_test.h"
 
 #include "unitdesk/shell/bars/server_bar.h"
+#include "unitdesk/shell/servers/login_dialogs.h"
+#include "unitdesk/shell/servers/server_dialog.h"
 #include "unitdesk/shell/support/help.h"
 #include "unitdesk/shell/support/settings.h"
 
@@ -48,6 +50,67 @@ TEST_F(ServerWindows, ListsRunningTapeServersAndStartsWithTheLastOne)
     EXPECT_EQ(Document().ServerName(), "ALPHA");
 }
 
+TEST_F(ServerWindows, ListsAServerOnceTheOperatorHasLoggedInToIt)
+{
+    site::AddServer("FS3").SetPassword("SUPERVISOR", "SECRET").RunTapeServer();
+    StartOnDemoServer();
+    user.Run(Command::Servers, [](Dialog& servers) {
+        servers.Choose(CServerDlg::kList, "FS3");
+        servers.Click(CServerDlg::kLogin, [](Dialog& login) {
+            login.Type(CLoginDlg::kPassword, "secret");
+            login.Ok();
+        });
+        servers.Ok();
+    });
+    // There is no window manager to give the focus back.
+    user.Show(&Frame());
+    EnterServerBox();
+    EXPECT_THAT(Servers(), ElementsAre("FS1", "FS3"));
+}
+
+TEST_F(ServerWindows, TipsGoOnAfterTheServerListHasBeenOpen)
+{
+    StartOnDemoServer();
+    // The list gets the release.
+    auto* box = Window().Get<QComboBox>(CServerBar::kServerBox);
+    user.Do([&] {
+        QTest::mousePress(box, Qt::LeftButton);
+        box->hidePopup();
+    });
+
+    const QWidget* button = Window().Get(Command::Filter);
+    user.Do([&] { QCursor::setPos(button->mapToGlobal(button->rect().center())); });
+    user.Do([this] { clock.Advance(std::chrono::seconds(1)); });
+    ASSERT_TRUE(ServerWindow().ServerBar().Tip());
+    EXPECT_EQ(ServerWindow().ServerBar().Tip()->TipText(), LoadResString(Command::Filter));
+}
+
+TEST_F(ServerWindows, TheMenuOffersRecentFiltersAndTheButtonShowsOneInForce)
+{
+    enum { kName = 1082, kShowAdapters = 1049, kPlainImage = 0, kFilteredImage = 10 };
+    const auto image = [this] { return ServerWindow().ServerBar().GetButtonImage(0); };
+    const auto item = [this](Command command) {
+        const QAction* action = Frame().Commands().Action(command);
+        return action->isVisible() ? action->text() : QString();
+    };
+    StartOnDemoServer();
+    EXPECT_EQ(image(), kPlainImage);
+    user.Run(Command::Filter, [](Dialog& filter) {
+        filter.Type(kName, "Wk");
+        filter.Click(kShowAdapters);
+        filter.Ok();
+    });
+    EXPECT_EQ(image(), kFilteredImage);
+
+    StartOnDemoServer();
+    EXPECT_EQ(item(Command::RecentFilter1), "&1 Wk");
+    EXPECT_EQ(item(Command::RecentFilter3), "");
+    EXPECT_EQ(image(), kFilteredImage);
+    user.Run(Command::RecentFilter2);
+    EXPECT_EQ(item(Command::RecentFilter2), "&2 Wk");
+    EXPECT_EQ(image(), kPlainImage);
+}
+
 TEST_F(ServerWindows, AFurtherWindowBringsItsMenusAndLeavesTheOthersInSight)
 {
     StartOnDemoServer();
@@ -66,6 +129,8 @@ TEST_F(ServerWindows, WaitsEmptyUntilAServerRuns)
     site::Server("FS1").ReleaseSemaphore(site::kTapeServerSemaphore);
     Start({});
     EXPECT_THAT(tapeServer.Codes(), IsEmpty());
+    const QWidget* notice = ServerWindow().childAt(ServerWindow().rect().center());
+    EXPECT_EQ(notice->accessibleName(), LoadResString(Text::NoTapeServer));
     EXPECT_FALSE(Tree().isVisible() || ServerWindow().ViewBar().isVisible());
     EXPECT_FALSE(user.CanRun(Command::Configure) || user.CanRun(Command::Import));
 

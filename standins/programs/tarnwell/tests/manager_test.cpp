@@ -9,6 +9,10 @@ using twtest::Dialog;
 
 namespace {
 
+// Of the record sheets.
+enum { kAct = 51, kOk = 53, kTabs = 301, kSet = 487 };
+constexpr int kStateColumn = 2;
+
 class Manager : public twtest::OperatorTest {
 protected:
     Manager()
@@ -18,21 +22,50 @@ protected:
         window = user.Show(&*manager);
     }
 
+    QTreeWidget& Records() { return *window.Get<QTreeWidget>(kRecords); }
+
+    /// The first record that has the text in any column.
+    void Select(const QString& text)
+    {
+        for (int column = 0; column < Records().columnCount(); ++column) {
+            if (const auto found = Records().findItems(text, Qt::MatchContains, column); !found.isEmpty())
+                return Records().setCurrentItem(found.first());
+        }
+        FAIL() << "no record has " << text.toStdString();
+    }
+
     std::optional<manager::ManagerWindow> manager;
     twtest::Window window{nullptr};
 };
 
-TEST_F(Manager, TheDemoHasRecordsOfEveryKindAndEachOpensOnAllItsPages)
+TEST_F(Manager, TheDemoHasRecordsOfEveryKindThatOpenOnAllTheirPagesAndAreValid)
 {
+    // Of the other kinds, the first is opened.
+    const std::map<QString, QString> richest = {{"Tapes", "TUESDAY"}, {"Tape pools", "DAILY"}, {"Jobs", "every desk"}};
     for (const QString& kind : window.Items(kKinds)) {
         SCOPED_TRACE(kind.toStdString());
         window.Choose(kKinds, kind);
+        if (richest.contains(kind))
+            Select(richest.at(kind));
         window.Click(kEdit, [](Dialog& sheet) {
-            for (const QString& tab : sheet.Items(301))
-                sheet.Choose(301, tab);
-            sheet.Close();
+            for (const QString& tab : sheet.Items(kTabs))
+                sheet.Choose(kTabs, tab);
+            sheet.Click(kOk);
         });
     }
+}
+
+TEST_F(Manager, NamesTheChosenSessionAndGoesBackToTheEdits)
+{
+    window.Choose(kKinds, "Tapes");
+    Select("WEDNESDAY");
+    const auto editAndAct = [](Dialog& sheet) {
+        sheet.Choose(kSet, "Save set");
+        sheet.Choose(kTabs, "Sessions");
+        sheet.Click(kAct);
+    };
+    window.Click(kEdit, editAndAct, twtest::BoxWith("You chose FS1/SYS:"), [](Dialog& sheet) { sheet.Click(kOk); });
+    EXPECT_EQ(Records().currentItem()->text(kStateColumn), "Save set");
 }
 
 TEST_F(Manager, StoresWhatADialogSaves)

@@ -1,0 +1,21 @@
+// nwadmin: a small administrator of the directory, in which the product's snap-in runs. See docs/snap-in.md.
+
+#include "platform/dos/site_check.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
+#include "standins/programs/nwadmin/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ui::InitApplication("Directory Administrator");
+    if (const auto message = dos::MissingSiteMessage()) {
+        ui::MessageBox(nullptr, *message, ui::Box::Stop);
+        return EXIT_FAILURE;
+    }
+    nwadmin::MainWindow window;
+    window.show();
+    return QApplication::exec();
+}
