@@ -20,9 +20,9 @@ constexpr auto kLayout = [](auto& field, auto& adapter) {
     field.Number(84, adapter.flags);
     field.Number(88, adapter.driverData[0]);
     field.Number(92, adapter.driverData[1]);
-    field.Text(96, 16, adapter.board);
-    field.Text(128, 32, adapter.heading);
-    field.Text(160, 64, adapter.detail);
+    field.UnterminatedText(96, 16, adapter.board);
+    field.UnterminatedText(128, 32, adapter.heading);
+    field.UnterminatedText(160, 64, adapter.detail);
 };
 
 } // namespace

@@ -9,7 +9,7 @@ constexpr std::size_t kCountOffset = 8;
 constexpr std::size_t kRecordOffset = 12;
 
 constexpr auto kLayout = [](auto& field, auto& device) {
-    field.Text(0, 16, device.group);
+    field.UnterminatedText(0, 16, device.group);
     field.Number(17, device.number);
     field.Number(18, device.adapter);
     field.Number(19, device.scsiVersion);
@@ -35,11 +35,11 @@ constexpr auto kLayout = [](auto& field, auto& device) {
     field.Number(72, device.mediumId);
     for (std::size_t i = 0; i < device.statistics.size(); ++i)
         field.Number(76 + 4 * i, device.statistics[i]);
-    field.Text(132, 64, device.owner);
-    field.Text(196, 24, device.mediumName);
-    field.Text(220, 8, device.vendor);
-    field.Text(228, 16, device.product);
-    field.Text(244, 6, device.revision);
+    field.UnterminatedText(132, 64, device.owner);
+    field.UnterminatedText(196, 24, device.mediumName);
+    field.UnterminatedText(220, 8, device.vendor);
+    field.UnterminatedText(228, 16, device.product);
+    field.UnterminatedText(244, 6, device.revision);
     field.Number(250, device.number250);
     field.Number(254, device.driveCount);
     field.Number(255, device.importExportCount);
@@ -58,7 +58,7 @@ constexpr auto kLayout = [](auto& field, auto& device) {
     field.Number(320, device.cleaningRetryInterval);
     field.Number(324, device.autoInitThreshold);
     field.Number(328, device.mediumKind);
-    field.Text(332, 31, device.mediumSerial);
+    field.UnterminatedText(332, 31, device.mediumSerial);
     field.Number(364, device.byteF);
     field.Number(365, device.changerMember);
     field.Number(366, device.busyFlags);

@@ -10,7 +10,7 @@ constexpr std::size_t kEventCodeOffset = 4;
 constexpr std::size_t kEventPayloadOffset = 8;
 
 constexpr auto kHeaderLayout = [](auto& field, auto& reply) {
-    field.Text(0, 91, reply.server);
+    field.UnterminatedText(0, 91, reply.server);
     field.Number(91, reply.kind);
     field.Number(97, reply.status);
 };
@@ -38,7 +38,7 @@ Reply Reply::Decode(const TapeReplyBuffer& buffer)
 TapeReplyBuffer Reply::Encode() const
 {
     TapeReplyBuffer buffer{};
-    FieldWriter header(buffer);
+    base::FieldEncoder header(buffer);
     kHeaderLayout(header, *this);
     base::RecordWriter(buffer).Slice(kPayloadOffset, payload);
     return buffer;
@@ -49,14 +49,14 @@ std::optional<Event> Event::Decode(base::ByteView bytes)
     if (bytes.size() < kEventPayloadOffset)
         return std::nullopt;
     Event event{.payload = {bytes.begin() + kEventPayloadOffset, bytes.end()}};
-    FieldReader(bytes).Number(kEventCodeOffset, event.code);
+    base::FieldDecoder(bytes).Number(kEventCodeOffset, event.code);
     return event;
 }
 
 base::Bytes Event::Encode() const
 {
     base::Bytes bytes(kEventPayloadOffset + payload.size());
-    FieldWriter(bytes).Number(kEventCodeOffset, code);
+    base::FieldEncoder(bytes).Number(kEventCodeOffset, code);
     base::RecordWriter(bytes).Slice(kEventPayloadOffset, payload);
     return bytes;
 }

@@ -36,9 +36,9 @@ constexpr auto kSlotRange = [](auto& fields, auto& block) {
 
 constexpr auto kNewMedium = [](auto& fields, auto& block) {
     fields.Number(0, block.drive);
-    fields.Text(1, 23, block.medium.name);
-    fields.Text(26, 31, block.medium.serial);
-    fields.Text(58, 12, block.medium.pool);
+    fields.UnterminatedText(1, 23, block.medium.name);
+    fields.UnterminatedText(26, 31, block.medium.serial);
+    fields.UnterminatedText(58, 12, block.medium.pool);
     fields.Number(71, block.medium.expiry);
     fields.Number(75, block.medium.flags);
 };
@@ -46,9 +46,9 @@ constexpr auto kNewMedium = [](auto& fields, auto& block) {
 constexpr auto kMediaEntry = [](auto& fields, auto& block) {
     fields.Number(0, block.slot);
     fields.Number(4, block.medium.flags);
-    fields.Text(8, 23, block.medium.name);
-    fields.Text(32, 31, block.medium.serial);
-    fields.Text(64, 12, block.medium.pool);
+    fields.UnterminatedText(8, 23, block.medium.name);
+    fields.UnterminatedText(32, 31, block.medium.serial);
+    fields.UnterminatedText(64, 12, block.medium.pool);
     fields.Number(80, block.medium.expiry);
 };
 

@@ -13,14 +13,14 @@ constexpr auto kLayout = [](auto& field, auto& inventory) {
         const std::size_t at = 41 + TapeSlotEntry::kSize * i;
         auto& entry = inventory.entries[i];
         field.Number(at, entry.slot);
-        field.Text(at + 4, 24, entry.name);
+        field.UnterminatedText(at + 4, 24, entry.name);
         field.Number(at + 28, entry.id);
         field.Number(at + 32, entry.sequence);
         field.Number(at + 36, entry.slotFlags);
         field.Number(at + 40, entry.drive);
         field.Number(at + 44, entry.mediumFlags);
-        field.Text(at + 48, 31, entry.barcode);
-        field.Text(at + 80, 31, entry.serial);
+        field.UnterminatedText(at + 48, 31, entry.barcode);
+        field.UnterminatedText(at + 80, 31, entry.serial);
         field.Number(at + 112, entry.kind);
         field.Number(at + 116, entry.expiry);
     }

@@ -173,7 +173,7 @@ void AddShelvedTapes(const History& history)
     history.Write<TapeRecord>({away, erased});
 }
 
-/// A backup for every tape, and last night a copy and a restore.
+/// A backup for every tape but the foreign one and that of file migration, and last night a copy and a restore.
 void AddJobs(History& history)
 {
     const std::vector<std::string> volumes = {"SYS:", "DATA:"};
@@ -184,6 +184,7 @@ void AddJobs(History& history)
     const auto pools = history.Read<PoolRecord>();
     auto tapes = history.Read<TapeRecord>();
     std::ranges::sort(tapes, {}, &TapeRecord::lastFormat);
+    std::erase_if(tapes, [](const TapeRecord& tape) { return tape.name == "VENDOR_DATA" || tape.name == "MIGRATED"; });
     for (const TapeRecord& tape : tapes) {
         const std::string set = tape.poolId == PoolRecord::kSystemPoolId ? "" : pools.at(tape.poolId - 1).name;
         if (tape.name == "WEEK4")

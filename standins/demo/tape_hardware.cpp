@@ -35,10 +35,10 @@ constexpr char kLibraryConfiguration[] = "[NLM]\r\n"
                                          "NLM2=changer section-NLM2\r\n"
                                          "NLM3=standard group-DESK board-SCSI0 scsiid-45\r\n"
                                          "\r\n[NLM1]\r\nGROUP=LIBRARY\r\nCHANGER=1\r\nSCSILIST=23\r\nBOARD=SCSI0\r\n"
-                                         "\r\n[NLM2]\r\nGROUP=VAULT\r\nCHANGER=1\r\nSCSILIST=2\r\nBOARD=SCSI1\r\n"
+                                         "\r\n[NLM2]\r\nGROUP=VAULT\r\nCHANGER=2\r\nSCSILIST=3\r\nBOARD=SCSI1\r\n"
                                          "\r\n[Logging]\r\nLevel=2\r\nFile=DECKHUB.LOG\r\n";
 
-/// Installs a server's hardware and media, and gives each of the product's media its record in the database.
+/// Installs a server's hardware and media, and gives each medium with a name its record in the database.
 class Installation : public tapeserver::Setup {
 public:
     explicit Installation(std::string_view server) : Setup(server), server_(server) {}
@@ -107,9 +107,9 @@ void FillLibrary(Installation& site)
     site.Put(slot(7), {}).Put(slot(8), {}).Put(slot(9), {.barcode = "B00009"});
     site.PutWritten(slot(10), {.name = "THURSDAY", .serial = "1004", .dismounted = true}, kDaily, 8);
     site.PutWritten(slot(11), {.name = "PAYROLL", .serial = "P0011", .barcode = "P0011"}, kNoPool, 40);
-    site.Put(slot(13), {.name = "VENDOR_DATA", .id = 0x0412, .sequence = 1, .kind = MediaKind::Foreign});
-    site.Put(slot(14), {.name = "FS1_IMAGE", .id = 0x7D21, .sequence = 1, .kind = MediaKind::Image});
-    site.Put(slot(15), {.name = "MIGRATED", .id = 0x5E07, .sequence = 2, .kind = MediaKind::Hsm});
+    site.PutWritten(slot(13), {.name = "VENDOR_DATA", .serial = "9013", .kind = MediaKind::Foreign}, kNoPool, 120);
+    site.PutWritten(slot(14), {.name = "FS1_IMAGE", .serial = "9014", .kind = MediaKind::Image}, kNoPool, 60);
+    site.PutWritten(slot(15), {.name = "MIGRATED", .serial = "9015", .kind = MediaKind::Hsm}, kNoPool, 25);
     site.PutWritten(slot(16), {.name = "FRIDAY", .serial = "1005"}, kDaily, 1);
     site.Put(slot(17), {.cleaning = true});
     site.Load(slot(1), 2);
@@ -121,7 +121,7 @@ void FillVault(Installation& site)
     constexpr std::uint32_t kSlots = 6;
     site.AddChanger({.number = 7,
                      .adapter = 1,
-                     .scsiId = 1,
+                     .scsiId = 2,
                      .slotCount = kSlots,
                      .drives = {8},
                      .technology = Technology::EightMillimetre,

@@ -21,11 +21,6 @@ std::optional<Table<Record>> OpenTable(std::string_view server)
     return table;
 }
 
-std::string_view WithoutLeadingZeros(std::string_view digits)
-{
-    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
-}
-
 std::string Successor(std::string digits)
 {
     for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
@@ -60,6 +55,13 @@ std::optional<TapeRecord> Catalog::Find(const Medium& medium)
     return std::nullopt;
 }
 
+bool Catalog::IsInUse(const std::string& serial)
+{
+    return !serial.empty() &&
+           !std::ranges::all_of(tapes_->FindAll(TapeRecord::BySerialNumber, {.serialNumber = serial}),
+                                &TapeRecord::IsErased);
+}
+
 void Catalog::Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
                    const tape::TapeDeviceRecord& device)
 {
@@ -90,20 +92,16 @@ void Catalog::NoteNewMedium(const Medium& before, const Medium& after, const tap
 {
     if (!tapes_)
         return;
-    if (!after.serial.empty() && !base::EqualsIgnoringCase(after.serial, before.serial)) {
-        const auto holders = tapes_->FindAll(TapeRecord::BySerialNumber, {.serialNumber = after.serial});
-        Require(std::ranges::all_of(holders, &TapeRecord::IsErased), Status::SerialInUse);
-    }
+    Require(base::EqualsIgnoringCase(after.serial, before.serial) || !IsInUse(after.serial), Status::SerialInUse);
     auto pool = pools_ ? pools_->Find(PoolRecord::ByName, {.name = request.pool}) : std::nullopt;
     Require(pool || !(request.flags & tape::kAssignMedium), Status::NoSuchPool);
 
     Save(before, after, pool ? pool->id : 0, request.flags & tape::kFormatMedium, device);
 
-    // A batch counts on from the proposal, so each of its serials is the pool's next in its turn.
-    const bool usedNext =
-        pool && !after.serial.empty() && WithoutLeadingZeros(after.serial) == WithoutLeadingZeros(pool->nextSerial);
-    if (usedNext && (request.flags & tape::kProposedSerial)) {
-        pool->nextSerial = Successor(pool->nextSerial);
+    // The next serial is the pool's proposal, so it must also pass those that were typed, or that a batch took ahead.
+    if (pool && (request.flags & tape::kNewSerial) && IsInUse(pool->nextSerial)) {
+        while (IsInUse(pool->nextSerial))
+            pool->nextSerial = Successor(pool->nextSerial);
         Require(pools_->Update(*pool), Status::DatabaseError);
     }
 }

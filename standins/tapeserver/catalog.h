@@ -22,6 +22,7 @@ public:
 private:
     /// Also makes it the table's current record.
     std::optional<records::TapeRecord> Find(const Medium& medium);
+    bool IsInUse(const std::string& serial);
     void Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
               const tape::TapeDeviceRecord& device);
 

@@ -51,11 +51,31 @@ std::string TakeLevel(std::string_view& path)
     return level;
 }
 
+int CountWorkstations(std::string_view server, const std::function<bool(const workstations::Workstation&)>& counts)
+{
+    if (NWGETSERVERCONNID(server) == 0)
+        return 0;
+    return static_cast<int>(std::ranges::count_if(workstations::AllWorkstations(), counts));
+}
+
 } // namespace
 
 StringList NWEXPANDVOLUMELIST(std::string_view server)
 {
     return nw::GetVolumeNames(NWGETSERVERCONNID(server)).ValueOr({});
+}
+
+StringList NWEXPANDVOLUMELIST2(std::string_view serverOrHost)
+{
+    return serverOrHost.starts_with('\\') ? TWEXPANDAGENTLIST(AgentList::OfHost, serverOrHost)
+                                          : NWEXPANDVOLUMELIST(serverOrHost);
+}
+
+ServerObjectType NWGETOBJECTTYPE(std::string_view server, std::string_view name)
+{
+    if (NWGETSERVERCONNID(server) == 0 || NWGETSERVERCONNID(name) == 0)
+        return ServerObjectType::Unknown;
+    return NWISSERVER40(name) ? ServerObjectType::Directory : ServerObjectType::Bindery;
 }
 
 StringList TWLOCALDRIVELIST()
@@ -71,6 +91,11 @@ StringList TWNETWORKDRIVELIST()
 StringList TWALLDRIVELIST()
 {
     return Drives({dos::DriveKind::Local, dos::DriveKind::Network});
+}
+
+bool TWTESTITEMNAME(std::string_view name)
+{
+    return FINDSTRINGINSTRINGLIST(TWNETWORKDRIVELIST(), base::ToUpper(name)) != 0;
 }
 
 StringList TWEXPANDAGENTLIST(AgentList list, std::string_view host)
@@ -114,6 +139,34 @@ StringList NWEXPANDDIRECTORYLIST(std::string_view server)
             names.push_back(each.name);
     }
     return names;
+}
+
+int NWCOUNTKIND7(std::string_view server)
+{
+    return GETCOUNTFROMSTRINGLIST(NWEXPANDNETWORKLIST(server));
+}
+
+int NWCOUNTKIND8(std::string_view server)
+{
+    StringList groups;
+    for (const std::string& name : NWEXPANDDIRECTORYLIST(server))
+        AddOnce(groups, SPLITPATHNAME(name).group);
+    return GETCOUNTFROMSTRINGLIST(groups);
+}
+
+int NWCOUNTKIND9(std::string_view server)
+{
+    return CountWorkstations(server, [](const auto& each) { return each.agent != workstations::Agent::None; });
+}
+
+int NWCOUNTBYNAME(std::string_view server, std::string_view network)
+{
+    return CountWorkstations(server, [&](const auto& each) { return NetworkOf(each.address) == network; });
+}
+
+int NWCOUNTBYTYPE(std::string_view server)
+{
+    return CountWorkstations(server, [](const auto&) { return true; });
 }
 
 std::string NWGETLOCALNETWORKNUMBER()

@@ -8,11 +8,20 @@ namespace twnet {
 
 /// Without their colons.
 StringList NWEXPANDVOLUMELIST(std::string_view server);
+/// The same, and for an agent host ("\\FILES") its agents.
+StringList NWEXPANDVOLUMELIST2(std::string_view serverOrHost);
+
+enum class ServerObjectType { Unknown = 0, Bindery = 1, Directory = 2 };
+
+/// What kind of server `server` takes the named one for. It needs a connection to both.
+ServerObjectType NWGETOBJECTTYPE(std::string_view server, std::string_view name);
 
 // Each drive is a letter and a colon.
 StringList TWLOCALDRIVELIST();
 StringList TWNETWORKDRIVELIST();
 StringList TWALLDRIVELIST();
+/// Whether the name is that of a network drive.
+bool TWTESTITEMNAME(std::string_view name);
 
 enum class AgentList {
     All = 0,    ///< "\\FILES\DATA"
@@ -29,6 +38,18 @@ bool TWCOMPARENAME(std::string_view path, std::string_view host);
 StringList NWEXPANDNETWORKLIST(std::string_view server);
 /// The workstations that go by "member@group".
 StringList NWEXPANDDIRECTORYLIST(std::string_view server);
+
+// How many the server sees; 0 without a connection to it.
+/// Networks.
+int NWCOUNTKIND7(std::string_view server);
+/// Groups.
+int NWCOUNTKIND8(std::string_view server);
+/// Workstations with agents.
+int NWCOUNTKIND9(std::string_view server);
+/// The workstations of the network with that number.
+int NWCOUNTBYNAME(std::string_view server, std::string_view network);
+/// Workstations of every type.
+int NWCOUNTBYTYPE(std::string_view server);
 
 // 8 and 12 hexadecimal digits; empty without a network.
 std::string NWGETLOCALNETWORKNUMBER();

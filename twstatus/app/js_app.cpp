@@ -10,6 +10,7 @@
 #include "twsnapin/network/product/product.h"
 #include "twsnapin/util/product_ini.h"
 #include "twsnapin/util/trace.h"
+#include "twstatus/app/bars/popup_panel.h"
 #include "twstatus/controls/lists/sys_colors.h"
 
 namespace twstatus {
@@ -61,7 +62,8 @@ bool MayRunBesideOtherCopies()
 
 } // namespace
 
-CJSApp::CJSApp(const QStringList& arguments) : commandLine_(base::ToBytes(arguments.join(u' ').left(kMaxCommandLine)))
+CJSApp::CJSApp(const QStringList& arguments, QuickAccess quickAccess)
+    : commandLine_(base::ToBytes(arguments.join(u' ').left(kMaxCommandLine))), quickAccess_(quickAccess)
 {
 }
 
@@ -90,11 +92,18 @@ bool CJSApp::StartUp()
 
     mainFrame_ = std::make_unique<CJSMainFrame>();
     ui::SetMainWindow(mainFrame_.get());
+    if (quickAccess_ == QuickAccess::With)
+        mainFrame_->CreatePalette();
     if (!mainFrame_->ConnectAtStartup(commandLine_)) {
         mainFrame_.reset();
         return false;
     }
     mainFrame_->ShowAt(Settings().StartPlacement());
+    if (CJSPopupPanel* palette = mainFrame_->Palette()) {
+        if (Settings().View().floatPalette)
+            palette->SetPaletteMode(PaletteMode::Floating);
+        palette->ToggleAndFocus();
+    }
     mainFrame_->OpenJobWindow();
     return true;
 }

@@ -4,11 +4,14 @@
 
 namespace twstatus {
 
+/// Whether the main frame keeps a quick-access palette. TWSTATUS runs without.
+enum class QuickAccess { Without, With };
+
 /// The job status program, from its start to its end.
 class CJSApp {
 public:
     /// The command line may name the host server.
-    explicit CJSApp(const QStringList& arguments);
+    explicit CJSApp(const QStringList& arguments, QuickAccess quickAccess = QuickAccess::Without);
 
     /// False when the program cannot run; no frame is left then.
     bool InitInstance();
@@ -21,6 +24,7 @@ private:
     bool StartUp();
 
     std::string commandLine_;
+    QuickAccess quickAccess_;
     std::unique_ptr<CJSMainFrame> mainFrame_;
 };
 

@@ -13,6 +13,7 @@
 #include "twsnapin/network/servers/engine_state.h"
 #include "twsnapin/util/trace.h"
 #include "twstatus/app/about_dialog.h"
+#include "twstatus/app/bars/popup_panel.h"
 #include "twstatus/app/host/host_dialog.h"
 #include "twstatus/app/jobs/job_window.h"
 #include "twstatus/app/other_programs.h"
@@ -104,6 +105,12 @@ void CJSMainFrame::CreateBars()
     toolBar_->hide();
 }
 
+void CJSMainFrame::CreatePalette()
+{
+    palette_ = std::make_unique<CJSPopupPanel>();
+    palette_->CreatePanel(*this, geometry());
+}
+
 void CJSMainFrame::BindCommands()
 {
     using enum Command;
@@ -120,6 +127,10 @@ void CJSMainFrame::BindCommands()
     bind(DeleteScript, [this] { DeleteJobScript(this, currentServer_); });
     bind(Manager, [this] { StartManager(this); });
     bind(Exit, [this] { OnClose(); });
+    bind(Command::Palette, [this] {
+        if (palette_)
+            palette_->ToggleAndFocus();
+    });
 
     forward(Cascade, ui::FrameCommand::WindowCascade);
     forward(Tile, ui::FrameCommand::WindowTileVertically);
@@ -256,7 +267,8 @@ void CJSMainFrame::ShowJobWindow(bool reportFailure)
 {
     if (!CheckResources())
         return;
-    if (!jobWindow_) {
+    const bool opens = !jobWindow_;
+    if (opens) {
         if (base::InjectedFault("CreateJobWindow")) {
             if (reportFailure)
                 ui::MessageBox(this, "Failed", ui::Box::Ok, "Failed");
@@ -268,14 +280,19 @@ void CJSMainFrame::ShowJobWindow(bool reportFailure)
             jobWindow_->showMaximized();
     }
     jobWindow_->ActivateFrame();
+    if (opens && palette_)
+        palette_->GiveWayToChild();
 }
 
 void CJSMainFrame::OnChildClosed(const QWidget* child)
 {
     if (child == jobWindow_)
         jobWindow_ = nullptr;
-    if (--openWindowCount_ == 0)
-        ShowCurrentServer(hostServer_);
+    if (--openWindowCount_ != 0)
+        return;
+    if (palette_ && Settings().View().showPaletteAgain && palette_->Mode() == PaletteMode::Hidden)
+        palette_->ToggleAndFocus();
+    ShowCurrentServer(hostServer_);
 }
 
 bool CJSMainFrame::QueryCloseChildren() const
@@ -348,6 +365,20 @@ void CJSMainFrame::closeEvent(QCloseEvent* event)
     OnClose();
 }
 
+void CJSMainFrame::moveEvent(QMoveEvent* event)
+{
+    MdiFrame::moveEvent(event);
+    if (palette_)
+        palette_->FollowFrame();
+}
+
+void CJSMainFrame::resizeEvent(QResizeEvent* event)
+{
+    MdiFrame::resizeEvent(event);
+    if (palette_ && !isMinimized())
+        palette_->DockRight();
+}
+
 // The timer does the closing, so that nothing is destroyed inside the command or the event that asked for it.
 void CJSMainFrame::OnClose()
 {
@@ -355,6 +386,7 @@ void CJSMainFrame::OnClose()
         return;
     const ui::Box style = ui::Box::OkCancel | ui::Box::Question;
     if (ui::MessageBox(this, "Exit Job Status", style, "Job Status") == ui::Answer::Ok && QueryCloseChildren()) {
+        palette_.reset();
         phase_ = Phase::Exiting;
         StartTimer(kExitDelay);
     }
@@ -364,6 +396,8 @@ void CJSMainFrame::ShutDown()
 {
     const Phase phase = std::exchange(phase_, Phase::Ended);
     timer_.Stop();
+    // First, or the closing of the last child would bring it up again.
+    palette_.reset();
     CloseAllChildren();
     if (phase == Phase::Running || phase == Phase::Exiting) {
         const FrameState state = isMinimized()   ? FrameState::Minimised

@@ -9,6 +9,7 @@
 
 namespace twstatus {
 
+class CJSPopupPanel;
 class CJSWnd;
 class CToolTipBar;
 
@@ -39,6 +40,11 @@ public:
     CJSWnd* JobWindow() const { return jobWindow_; }
     /// Opens or activates it, if the host can be used and the user has the right.
     void OpenJobWindow();
+
+    /// Gives the frame a quick-access palette, hidden at first. It has none otherwise.
+    void CreatePalette();
+    /// Null when it has none.
+    CJSPopupPanel* Palette() const { return palette_.get(); }
 
 private:
     void CreateBars();
@@ -75,6 +81,8 @@ private:
     void ShowHelp(std::uint32_t context) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     enum class Phase { Starting, Running, Exiting, Ended };
 
@@ -82,6 +90,7 @@ private:
     desktop::PublishedWindow published_;
     QString caption_;
     CToolTipBar* toolBar_ = nullptr;
+    std::unique_ptr<CJSPopupPanel> palette_;
     std::string hostServer_;
     std::string currentServer_;
 

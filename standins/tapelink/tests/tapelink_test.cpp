@@ -155,6 +155,17 @@ TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
     EXPECT_EQ(std::tuple(record().id, record().name, record().IsErased()), std::tuple(id, "AGAIN", false));
 }
 
+TEST_F(TapeLink, APoolNeverProposesASerialThatIsInUse)
+{
+    const auto nextAfter = [&](std::uint32_t slot, const char* serial, std::uint32_t flags) {
+        const SlotListRequestBlock<TapeMediaEntry> block{1, kNoDevice, {{slot, {"NEW", serial, "DAILY", 0, flags}}}};
+        EXPECT_EQ(Do(Code::FormatSlots, block.Encode()), Status::Success);
+        return records::Load<records::PoolRecord>(Database()).at(1).nextSerial;
+    };
+    EXPECT_EQ(nextAfter(6, "1008", 0x13), "1007");
+    EXPECT_EQ(nextAfter(7, "1007", 0x03), "1009");
+}
+
 TEST_F(TapeLink, AnExportedMediumComesBackAndGroupsFollowTheFile)
 {
     const auto loaded = At({1, 0});

@@ -48,10 +48,14 @@ std::optional<std::string> TextOfAddedItem(TreeNodeKind kind, std::string_view n
 
 } // namespace
 
+bool CTreeDiskWnd::HasExpandBox(TreeNodeKind kind, int level) const
+{
+    return kind != DSLeaf && !IsFileLike(kind) && !IsBeyondDepthLimit(level);
+}
+
 int CTreeDiskWnd::AddNodeChild(int level, int parentLine, TreeFields fields)
 {
-    const TreeNodeKind kind{fields.type};
-    if (kind == DSLeaf || IsFileLike(kind) || IsBeyondDepthLimit(level))
+    if (!HasExpandBox(TreeNodeKind{fields.type}, level))
         fields.flags |= outline::kNoExpandBox;
     fields.state = HasCategory(kCategoryFlatList) && selectNewChildren_ ? Check::On : Check::Off;
     return InsertTreeItem(level, parentLine, std::move(fields));

@@ -66,7 +66,7 @@ void CTreeDiskWnd::RegisterTestMethods()
 }
 
 bool CTreeDiskWnd::CreateTreeDisk(std::uint32_t style, const QRect& rect, QWidget* owner, std::uint16_t categories,
-                                  ui::Id controlId, const Restorer& restore)
+                                  ui::Id controlId, const Organization* restore)
 {
     categories_ = categories;
     if (!CreateTreeWnd(style | kTreeOwnerCompare, rect, owner, controlId))
@@ -79,7 +79,7 @@ bool CTreeDiskWnd::CreateTreeDisk(std::uint32_t style, const QRect& rect, QWidge
     if (!restoresFlatList)
         FillTopLevel();
     if (restore)
-        restore(*this);
+        RestoreOrganization(*restore);
     else if (!selection_.currentPath.empty())
         GoToCollectedPath();
     if (restoresFlatList) {

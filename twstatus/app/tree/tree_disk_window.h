@@ -16,9 +16,6 @@ namespace twstatus {
 ///     tree->CreateTreeDisk(kTreeCheckBoxes, rect, owner, kCategoryFlatList | kCategoryFileServers, id);
 class CTreeDiskWnd : public CTreeWnd {
 public:
-    /// Checks the items that an organisation names, in a tree that has just been made.
-    using Restorer = std::function<void(CTreeDiskWnd&)>;
-
     struct Found {
         CTreeItem* item = nullptr;
         /// Also `kNoLine` for an item that is hidden.
@@ -30,10 +27,10 @@ public:
 
     /// Items at this level and deeper do not expand. Set it before the window is created.
     void SetDepthLimit(int level) { depthLimit_ = level; }
-    /// Fills the top level, then restores or else goes to the start path. A flat list comes up checked unless it is
-    /// restored.
+    /// Fills the top level, then restores an organisation or else goes to the start path. A flat list comes up checked
+    /// unless it is restored.
     bool CreateTreeDisk(std::uint32_t style, const QRect& rect, QWidget* owner, std::uint16_t categories,
-                        ui::Id controlId, const Restorer& restore = {});
+                        ui::Id controlId, const Organization* restore = nullptr);
     void ReloadTree();
     void SetPathAndReload(std::string path);
 
@@ -100,8 +97,36 @@ public:
     /// Frees the organisation too.
     void NewCollectorRecord();
 
+    // The organisation: the checked items as the sources of a job.
+    /// Gives the number of entries. Call `FillCheckedCategories` first, or a category of servers or trees that was
+    /// checked but never opened gives none.
+    int BuildOrganization();
+    const Organization& GetOrganization() const { return organization_; }
+    /// False when there was none.
+    bool FreeOrganization() { return !std::exchange(organization_, {}).empty(); }
+    /// Checks what the entries name, adding the items that are missing. Nothing is read from the network. An entry of a
+    /// category that the window lacks is passed over.
+    void RestoreOrganization(const Organization& organization);
+    /// Loads the servers and the directory trees, where their category is checked whole. Gives the number added.
+    int FillCheckedCategories();
+
+    /// Makes the organisation's first entry name the current path. Null when that lies on no source.
+    const TreeNodeRecord* MakeSelectedEntry();
+    enum class PathLevel { Top = 0, Below = 1, NoPath = 2 };
+    /// Makes the path current and puts its parts into the selection record.
+    PathLevel SetPathFromText(std::string path);
+
+    // The data of the first item of that kind and text. With a length, only that many characters count.
+    bool SetItemDataByText(TreeNodeKind kind, std::string_view text, outline::ItemData data);
+    bool SetItemData2ByText(TreeNodeKind kind, std::string_view text, std::size_t length, outline::ItemData data);
+    outline::ItemData GetItemDataByText(TreeNodeKind kind, std::string_view text, std::size_t length = 0) const;
+    outline::ItemData GetItemData2ByText(TreeNodeKind kind, std::string_view text, std::size_t length = 0) const;
+    /// The disk entry, with its passwords, that the volume starts from when it is assembled.
+    bool SetVolumeData(std::string_view server, std::string_view volume, TWDDISK disk);
+
 private:
     friend class TreeLoader;
+    friend class OrganizationRestorer;
 
     void HandleHooks();
     void RegisterTestMethods();
@@ -109,8 +134,10 @@ private:
     void ShowChildren(CTreeItem& item);
     void FillTopLevel();
     bool IsBeyondDepthLimit(int level) const { return depthLimit_ && level >= *depthLimit_; }
+    bool HasExpandBox(TreeNodeKind kind, int level) const;
     void Describe(CTreeItem& item) { selection_.Rebuild(item, server_, HasStyle(kTreeCheckBoxes)); }
     CTreeItem* FindFirst(const std::function<bool(const CTreeItem&)>& matches) const;
+    CTreeItem* FindByText(TreeNodeKind kind, std::string_view text, std::size_t length) const;
     /// Adds a child that no loader has listed, and that stays when its parent closes.
     CTreeItem* AddNamedChild(CTreeItem& parent, TreeNodeKind kind, std::string_view name);
     /// Opens the parent and gives its child of that name; null when the path ends here.

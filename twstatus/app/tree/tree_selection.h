@@ -41,6 +41,8 @@ struct TreeSelection {
     std::string currentName;
     /// The last tree, container, object, volume, drive or agent.
     std::string objectName;
+    /// Of the source that the current path lies on; filled only when an entry or a path is made from the record.
+    std::string databaseDirectory;
 };
 
 /// This workstation's address, under which the product's database knows it.

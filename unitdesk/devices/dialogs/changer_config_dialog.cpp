@@ -86,20 +86,18 @@ void CChangerConfigDlg::UpdateControls()
 {
     const DeviceGroup* group = groups_->SelectedGroup();
     newGroup_->setEnabled(groups_->count() < kMostGroups);
-    deleteGroup_->setEnabled(group && group->members.empty());
+    deleteGroup_->setEnabled(group && groups_->GroupDeviceCount() == 0);
     add_->setEnabled(group && free_->HasCurrentItem());
     remove_->setEnabled(group && members_->HasCurrentItem());
 }
 
 void CChangerConfigDlg::OnGroupChosen()
 {
-    const DeviceGroup none;
-    const DeviceGroup& group = groups_->SelectedGroup() ? *groups_->SelectedGroup() : none;
-    if (std::exchange(shownGroup_, group.name) != group.name) {
+    if (const std::string name = groups_->GetGroupName(); std::exchange(shownGroup_, name) != name) {
         members_->SelectItem(-1);
         members_->clear();
-        for (const CDeviceNode* device : group.Devices())
-            members_->AddNode(*device);
+        for (int position = 0; position < groups_->GroupDeviceCount(); ++position)
+            members_->AddNode(*groups_->GroupDevice(position));
     }
     UpdateControls();
 }

@@ -14,7 +14,7 @@ CChangerSlotDlg::CChangerSlotDlg(CTSDoc& document) : COperationDlg(kTemplate, "I
 {
     using namespace ui;
     SetLayout(this, Column{
-                        Note{"Put the medium into the changer's import/export slot, then choose where it is to go."},
+                        Note{"Put the medium into the changer's import/export port, then choose where it is to go."},
                         "&Changer:",
                         Grow{changers_},
                         Form{"Free &slot:", slots_},

@@ -34,6 +34,21 @@ bool CGroupCombo::AnyGroupHasDevices() const
     return std::ranges::any_of(groups_, [](const DeviceGroup& group) { return !group.Devices().empty(); });
 }
 
+std::string CGroupCombo::GetGroupName() const
+{
+    return SelectedGroup() ? SelectedGroup()->name : "";
+}
+
+int CGroupCombo::GroupDeviceCount() const
+{
+    return SelectedGroup() ? static_cast<int>(SelectedGroup()->Devices().size()) : 0;
+}
+
+const CDeviceNode* CGroupCombo::GroupDevice(int position) const
+{
+    return position >= 0 && position < GroupDeviceCount() ? SelectedGroup()->Devices()[position] : nullptr;
+}
+
 void CGroupCombo::AddDeviceToGroup(const CDeviceNode& device, int index)
 {
     groups_.at(index).members.emplace_back(&device);

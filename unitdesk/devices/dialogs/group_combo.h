@@ -19,6 +19,11 @@ public:
     /// Null without a selection. Valid until a group is added or deleted.
     const DeviceGroup* SelectedGroup() const;
     bool AnyGroupHasDevices() const;
+    // These three tell of the selected group; without one they answer "", 0 and null.
+    std::string GetGroupName() const;
+    int GroupDeviceCount() const;
+    /// Null beyond the last.
+    const CDeviceNode* GroupDevice(int position) const;
 
     void AddDeviceToGroup(const CDeviceNode& device, int index);
     void RemoveDeviceFromGroup(const CDeviceNode& device, int index);

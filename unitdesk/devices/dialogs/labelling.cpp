@@ -4,12 +4,9 @@
 
 #include <QDateTime>
 
+#include <ctime>
+
 namespace unitdesk {
-namespace {
-
-constexpr std::size_t kLongestSerial = 31;
-
-} // namespace
 
 Obstacle ObstacleOf(const CMediaRecord& medium)
 {
@@ -92,7 +89,13 @@ QDate ExpiryDate(std::uint32_t calendarTime)
 
 std::optional<std::uint32_t> ExpiryTime(QDate date)
 {
-    const qint64 time = date.isValid() ? date.startOfDay().toSecsSinceEpoch() : 0;
+    if (!date.isValid())
+        return std::nullopt;
+    constexpr int kYearZero = 1900;
+    std::tm midnight{
+        .tm_mday = date.day(), .tm_mon = date.month() - 1, .tm_year = date.year() - kYearZero, .tm_isdst = 0};
+    // Where summer time is the standard, its midnight falls on the evening before in winter.
+    const qint64 time = std::max<qint64>(std::mktime(&midnight), date.startOfDay().toSecsSinceEpoch());
     return time > 0 && time < kUnset ? std::optional(static_cast<std::uint32_t>(time)) : std::nullopt;
 }
 

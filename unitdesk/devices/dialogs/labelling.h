@@ -12,6 +12,8 @@
 namespace unitdesk {
 
 constexpr int kLongestMediumName = 23;
+/// A request carries no more of it.
+constexpr int kLongestSerial = 31;
 
 /// What keeps a medium from being formatted, assigned or erased, in the order in which they are looked for.
 enum Obstacle : unsigned {
@@ -38,7 +40,7 @@ std::string NextFreeSerial(std::string serial, const std::function<bool(const st
 /// "DAILY_1007"; the serial loses its beginning where both do not fit.
 std::string NameFromPool(std::string_view pool, std::string_view serial);
 
-// An expiry travels as the local midnight of its date, in seconds since 1970.
+// An expiry travels as the local midnight of its date, without daylight saving, in seconds since 1970.
 /// Invalid for 0 and for `kUnset`.
 QDate ExpiryDate(std::uint32_t calendarTime);
 /// Empty for a date that 32 bits cannot hold.

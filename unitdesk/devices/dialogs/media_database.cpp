@@ -4,6 +4,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 #include "platform/dos/paths.h"
+#include "unitdesk/devices/dialogs/labelling.h"
 #include "unitdesk/devices/records/texts.h"
 #include "unitdesk/shell/support/decimal_strings.h"
 
@@ -84,7 +85,8 @@ int FillPoolCombo(const CTSDoc& document, QComboBox& combo, bool includeNoPoolNa
 
 bool IsMediaSerialFree(const CTSDoc& document, const std::string& serial)
 {
-    return std::ranges::all_of(Open<TapeRecord>(document).FindAll(TapeRecord::BySerialNumber, {.serialNumber = serial}),
+    const TapeRecord like{.serialNumber = serial.substr(0, kLongestSerial)};
+    return std::ranges::all_of(Open<TapeRecord>(document).FindAll(TapeRecord::BySerialNumber, like),
                                &TapeRecord::IsErased);
 }
 

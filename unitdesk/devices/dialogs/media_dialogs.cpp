@@ -10,7 +10,7 @@ namespace {
 constexpr int kMediumList = 6165;
 
 constexpr MediumAction kExportAction{
-    "Export Medium", "The changer moves the medium to its import/export slot, where you can take it out.", 90};
+    "Export Medium", "The changer moves the medium to its import/export port, where you can take it out.", 90};
 constexpr MediumAction kLoadAction{"Load Medium", "The changer moves the medium from its slot into a drive.", 110};
 
 const MediumAction& ActionOf(DialogTemplate dialog)
@@ -63,7 +63,7 @@ Outcome CMediaInSlotDlg::OnOK()
     const std::optional<std::uint8_t> drive = loads_ && medium_ ? ChooseDrive(changer_.Get()) : kNoDevice;
     if (!drive)
         return Outcome::Stay;
-    if (!medium_ || !changer_)
+    if (!medium_ || !changer_ || (loads_ && medium_->Media().IsInDrive()))
         return Refuse(Text::MediumGone);
     const tape::SlotRequestBlock block{changer_->Changer().DeviceNumber, *drive, medium_->Media().Slot};
     return SendUnlessBusy({changer_.Get()}, loads_ ? TapeRequestCode::Load : TapeRequestCode::Export, block.Encode());

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kDriveList = 6177;
 constexpr int kMediumInDriveList = 6179;
+constexpr int kMediumToLabelList = 1006;
+constexpr int kMediumToEraseList = 1014;
+constexpr std::uint32_t kAssignHelp = 350;
+constexpr std::uint32_t kFormatHelp = 368;
+constexpr std::uint32_t kEraseHelp = 369;
 
 } // namespace
 
@@ -42,37 +47,16 @@ const CMediumWriteDlg::Variant& CMediumWriteDlg::VariantOf(DialogTemplate dialog
 {
     using enum DialogTemplate;
     static const std::vector<Variant> variants = {
-        {DriveFormat, "Format Medium", 368, kMediumInDriveList, Text::FormatDriveDismounted, Text::FormatDriveCleaning,
-         Text::FormatDriveMigrated, Text::FormatDriveProtected},
-        {DriveErase, "Erase Medium", 369, kMediumInDriveList, Text::EraseDriveDismounted, Text::EraseDriveCleaning,
-         Text::EraseDriveMigrated, Text::EraseDriveProtected},
-        {MediaFormat,
-         "Format Medium",
-         368,
-         1006,
-         Text::FormatDismounted,
-         Text::FormatCleaning,
-         Text::FormatMigrated,
-         {},
-         Text::FormatNoHolder},
-        {MediaErase,
-         "Erase Medium",
-         369,
-         1014,
-         Text::EraseDismounted,
-         Text::EraseCleaning,
-         Text::EraseMigrated,
-         {},
-         Text::EraseNoHolder},
-        {MediaAssign,
-         "Assign Medium to Pool",
-         350,
-         1006,
-         Text::AssignDismounted,
-         Text::AssignCleaning,
-         Text::AssignMigrated,
-         {},
-         Text::AssignNoHolder},
+        {DriveFormat, "Format Medium", kFormatHelp, kMediumInDriveList, Text::FormatDriveDismounted,
+         Text::FormatDriveCleaning, Text::FormatDriveMigrated, Text::FormatDriveProtected},
+        {DriveErase, "Erase Medium", kEraseHelp, kMediumInDriveList, Text::EraseDriveDismounted,
+         Text::EraseDriveCleaning, Text::EraseDriveMigrated, Text::EraseDriveProtected},
+        {MediaFormat, "Format Medium", kFormatHelp, kMediumToLabelList, Text::FormatDismounted, Text::FormatCleaning,
+         Text::FormatMigrated, std::nullopt, Text::FormatNoHolder},
+        {MediaErase, "Erase Medium", kEraseHelp, kMediumToEraseList, Text::EraseDismounted, Text::EraseCleaning,
+         Text::EraseMigrated, std::nullopt, Text::EraseNoHolder},
+        {MediaAssign, "Assign Medium to Pool", kAssignHelp, kMediumToLabelList, Text::AssignDismounted,
+         Text::AssignCleaning, Text::AssignMigrated, std::nullopt, Text::AssignNoHolder},
     };
     return variants.at(std::ranges::find(variants, dialog, &Variant::dialog) - variants.begin());
 }

@@ -20,12 +20,13 @@ void AddMedium(CDevicePickList& list, const CDeviceNode& medium)
 }
 
 /// Stands in the erase dialog for several media at once.
-std::unique_ptr<CDeviceNode> MakeSeveralMedia(CDeviceKind& kind)
+std::unique_ptr<CDeviceNode> MakeSeveralMedia(const CDeviceNode& oneOfThem)
 {
     auto record = std::make_unique<CMediaRecord>();
     record->SetRecordName(base::ToBytes(LoadResString(Text::SeveralMedia)));
     record->SetMediaName(record->Name);
-    return std::make_unique<CDeviceNode>(kMediaKind, kind, std::move(record));
+    record->Document = oneOfThem.Document();
+    return std::make_unique<CDeviceNode>(kMediaKind, oneOfThem.Kind(), std::move(record));
 }
 
 } // namespace
@@ -189,7 +190,7 @@ CMediaModeListDlg::CMediaModeListDlg(CDeviceNode* changer)
 
 bool CMediaModeListDlg::Ask(const std::vector<NodeHandle>& media)
 {
-    const auto several = media.size() > 1 ? MakeSeveralMedia(media.front()->Kind()) : nullptr;
+    const auto several = media.size() > 1 ? MakeSeveralMedia(*media.front().Get()) : nullptr;
     CMediaModeDlg dialog(several ? several.get() : media.front().Get(), MediaErase, false);
     if (dialog.RunResDialog() != Outcome::Ok)
         return false;

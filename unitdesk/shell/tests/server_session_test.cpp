@@ -142,7 +142,7 @@ TEST_F(Session, DescribesTheDevicesOfAResult)
         {ReplyKind::ReadConfiguration, twtest::Hex("01000000"), "FS1\n"},
         {ReplyKind::CleanDrive, twtest::Hex("01000000 03000000"), "SCSI ID 1\nDrive: adapter 0, SCSI ID 3"},
         {ReplyKind::OperationFinished, tape::OperationFinished{{0, 5}, {1, 7, 5}}.Encode(),
-         "Source drive: adapter 0, SCSI ID 5\nTarget changer: adapter 1, SCSI ID 1, slot index 5"},
+         "Source drive: adapter 0, SCSI ID 5\nTarget changer: adapter 1, SCSI ID 2, slot index 5"},
     };
     for (const auto& [kind, payload, ending] : cases) {
         const tape::Reply reply{"FS1", kind, Status::Success, payload};

@@ -71,6 +71,8 @@ public:
     int ListAgentDirectories();
     int ListAgentFiles();
 
+    static TreePicture PictureOfFile(std::string_view name);
+
 private:
     /// A count; nothing when the expansion is refused.
     using Outcome = std::optional<int>;
@@ -88,7 +90,6 @@ private:
     int AddAll(TreeNodeKind kind, TreePicture picture, const twnet::StringList& texts);
     /// Stops when the tree is full.
     int AddListedFiles(const twnet::StringList& names);
-    static TreePicture PictureOfFile(std::string_view name);
 
     int ListThroughSession(twcore::FindMode mode);
     twnet::StringList ReadAgentList(twcomm::ListKind kind);

@@ -33,7 +33,7 @@ protected:
     }
 
     void Create(std::uint16_t categories, std::uint16_t options = 0, std::string path = {},
-                std::uint32_t style = kTreeCheckBoxes, const CTreeDiskWnd::Restorer& restore = {})
+                std::uint32_t style = kTreeCheckBoxes, const Organization* restore = nullptr)
     {
         tree = std::make_unique<CTreeDiskWnd>("FS1", options, std::move(path));
         tree->CreateTreeDisk(style, {0, 0, 380, 620}, &owner, categories, 1, restore);

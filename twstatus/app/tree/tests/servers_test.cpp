@@ -88,9 +88,8 @@ TEST_F(Servers, SettingsAndOptionsChooseWhichServersAreListed)
 TEST_F(Servers, ARestoredFlatListKeepsOnlyTheRestoredChecks)
 {
     site::AddServer("FS2").LogIn();
-    Create(kCategoryFlatList | kCategoryFileServers, 0, {}, kTreeCheckBoxes, [](CTreeDiskWnd& window) {
-        window.AddTreeItem(nullptr, NodeFields(TreeNodeKind::Server, {}, "FS2")).item->m_nSelState = Check::On;
-    });
+    const Organization restored{{.first = "FS2"}};
+    Create(kCategoryFlatList | kCategoryFileServers, 0, {}, kTreeCheckBoxes, &restored);
     EXPECT_EQ(Children(), "FS1|FS2");
     EXPECT_EQ(tree->NextCheckedItem(Item("FS1")), &Item("FS2"));
     EXPECT_EQ(tree->SavedPath(), "FS1");

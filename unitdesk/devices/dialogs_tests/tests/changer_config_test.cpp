@@ -183,6 +183,36 @@ TEST_F(ChangerConfig, NothingIsWrittenUntilAllIsWell)
     EXPECT_EQ(File("QRX"), "none");
 }
 
+TEST_F(ChangerConfig, WhicheverWriteFailsEachFileIsOldOrNew)
+{
+    ASSERT_TRUE(base::SaveFile(Path("QRX"), "earlier backup"));
+    StartOnDemoServer();
+    const std::string old = File("CFG");
+    const auto files = [] {
+        const std::filesystem::directory_iterator entries(Path("CFG").parent_path());
+        return std::tuple(File("QRX"), File("CFG"), std::distance(entries, {}));
+    };
+    const auto fileCount = std::get<2>(files());
+
+    base::FailNext("SaveFile", 1, 0);
+    RunInVain(Command::Configure, [](Dialog& dialog) { Save(dialog, Box(Text::ConfigBackupFailed)); });
+    EXPECT_EQ(files(), std::tuple("earlier backup", old, fileCount));
+
+    base::FailNext("SaveFile", 1, 1);
+    RunInVain(Command::Configure,
+              [](Dialog& dialog) { Save(dialog, Box(Text::ConfigBackedUp), Box(Text::ConfigWriteFailed)); });
+    EXPECT_EQ(files(), std::tuple(old, old, fileCount));
+
+    base::FailNext("SaveFile", 1, 2);
+    user.Run(
+        Command::Configure, [](Dialog& dialog) { Save(dialog, Box(Text::ConfigBackedUp)); },
+        Succeeded(Text::ResultReadConfiguration));
+    EXPECT_TRUE(base::HasPendingFaults()) << "there is no third write";
+    base::ClearFaults();
+    EXPECT_EQ(File("QRX"), old);
+    EXPECT_THAT(File("CFG"), HasSubstr("CHANGER=2\r\nSCSILIST=3\r\nBOARD=SCSI1\r\nCLEANTAPE=DISABLED\r\n"));
+}
+
 TEST_F(ChangerConfig, AFailureLeavesTheFileAndNoMappedDrive)
 {
     StartOnDemoServer();
@@ -196,9 +226,6 @@ TEST_F(ChangerConfig, AFailureLeavesTheFileAndNoMappedDrive)
 
     base::FailNext("SaveFile");
     RunInVain(Command::Configure, [](Dialog& dialog) { Save(dialog, Box(Text::ConfigBackupFailed)); });
-    base::FailNext("SaveFile", 1, 1);
-    RunInVain(Command::Configure,
-              [](Dialog& dialog) { Save(dialog, Box(Text::ConfigBackedUp), Box(Text::ConfigWriteFailed)); });
     std::filesystem::remove(site::Server("FS1").Locate("SYS:PUBLIC\\DECKHUB.HOM"));
     RunInVain(Command::Configure, [](Dialog& dialog) { Save(dialog, Box(Text::NoServerDirectory)); });
 

@@ -1,6 +1,6 @@
 #include "unitdesk/devices/dialogs/media_mode_dialog.h"
 #include "unitdesk/devices/dialogs/slot_list_dialogs.h"
-#include "unitdesk/testing/server_window_test.h"
+#include "unitdesk/devices/dialogs_tests/tests/dialogs_test.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -8,9 +8,7 @@ using testing::HasSubstr;
 namespace unitdesk {
 namespace {
 
-const auto kOk = [](Dialog& dialog) { dialog.Ok(); };
-
-class ChangerDialogs : public ServerWindowTest {
+class ChangerDialogs : public DialogsTest {
 protected:
     ChangerDialogs()
     {
@@ -31,7 +29,7 @@ protected:
 TEST_F(ChangerDialogs, LoadsAndUnloads)
 {
     const auto load = [this](Dialog& dialog) {
-        dialog.Choose(CChangerMediumDlg::kMedia, QString::fromStdString(Node(Slot(4)).Record().Name));
+        dialog.Choose(CChangerMediumDlg::kMedia, Item(Slot(4)));
         dialog.Ok(PickSecondDrive);
     };
     user.Run(Command::Load, load, Succeeded(Text::ResultLoad));
@@ -39,8 +37,8 @@ TEST_F(ChangerDialogs, LoadsAndUnloads)
     EXPECT_THAT(ChildrenOf(Drive(3)), ElementsAre(HasSubstr("WEEK2")));
 
     Select(Changer(1));
-    user.Run(Command::Eject, kOk, Succeeded(Text::ResultUnload));
-    user.Run(Command::Eject, kOk, Succeeded(Text::ResultUnload));
+    user.Run(Command::Eject, Confirm, Succeeded(Text::ResultUnload));
+    user.Run(Command::Eject, Confirm, Succeeded(Text::ResultUnload));
     EXPECT_EQ(tapeServer.LastRequest(), Request(17, "01 03 FFFFFFFF"));
     user.Run(Command::Eject, Box(Text::NoMediumInDrives));
 }
@@ -95,7 +93,7 @@ TEST_F(ChangerDialogs, ARangeCountsFromOneAndMustRunForwards)
     EXPECT_EQ(tapeServer.LastRequest(), Request(19, "01 FF 04000000 06000000"));
 
     Select(Changer(7));
-    user.Run(Command::Dismount, kOk, Succeeded(Text::ResultDismountSlots));
+    user.Run(Command::Dismount, Confirm, Succeeded(Text::ResultDismountSlots));
     user.Run(Command::Assign, Box(Text::AllDismounted));
 }
 
@@ -115,7 +113,7 @@ TEST_F(ChangerDialogs, ABatchCountsSerialsOnAndKeepsTheExpiry)
         dialog.DoubleClick(CSlotListDlg::kAvailable, "  7", label("ONE", "2024-06-01"));
         dialog.Choose(CSlotListDlg::kAvailable, "  8");
         dialog.Click(CSlotListDlg::kAdd, label("TWO", nullptr));
-        dialog.Ok(kOk);
+        dialog.Ok(Confirm);
     };
     user.Run(Command::Format, SomeAreLeftOut(), format, Succeeded(Text::ResultFormatSlots));
     constexpr std::uint32_t kJune = 1717200000;
@@ -124,8 +122,8 @@ TEST_F(ChangerDialogs, ABatchCountsSerialsOnAndKeepsTheExpiry)
     EXPECT_EQ(tapeServer.LastRequest(), Request(12, block.Encode()));
 
     const auto assign = [](Dialog& dialog) {
-        dialog.DoubleClick(CSlotListDlg::kAvailable, "  9", kOk);
-        dialog.Ok(kOk);
+        dialog.DoubleClick(CSlotListDlg::kAvailable, "  9", Confirm);
+        dialog.Ok(Confirm);
     };
     user.Run(Command::Assign, SomeAreLeftOut(), assign, Succeeded(Text::ResultAssignSlots));
     EXPECT_EQ(Node(Slot(9)).Media().MediaName, "ARCHIVE_B00009");

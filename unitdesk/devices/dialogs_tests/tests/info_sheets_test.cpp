@@ -1,5 +1,7 @@
 #include "unitdesk/devices/dialogs/info_pages.h"
 #include "unitdesk/devices/dialogs/info_sheets.h"
+#include "unitdesk/devices/dialogs/media_database.h"
+#include "unitdesk/devices/dialogs/new_media_dialogs.h"
 #include "unitdesk/devices/dialogs_tests/tests/dialogs_test.h"
 
 using testing::ElementsAre;
@@ -44,8 +46,8 @@ TEST_F(InfoSheets, DevicesHaveTwoPages)
                 ElementsAre(Has({"Norbeck Classic 16", "Own SCSI ID: 7", "Bus: EISA", "Interrupt: 11"}),
                             Has({"Moves data as a bus master: Yes", "Supports scatter/gather transfers: No"})));
     EXPECT_THAT(Read(Changer(7), "NORBECK"),
-                ElementsAre(Has({"Product: Loader 6", "Adapter board: SCSI1", "SCSI ID: 1"}),
-                            Has({"Drives: 1", "Slots: 6", "Has an import/export slot: No", "Reads bar codes: Yes"})));
+                ElementsAre(Has({"Product: Loader 6", "Adapter board: SCSI1", "SCSI ID: 2"}),
+                            Has({"Drives: 1", "Slots: 6", "Has an import/export port: No", "Reads bar codes: Yes"})));
     EXPECT_THAT(Read(Drive(5), "NORBECK"), ElementsAre(Has({"SCSI ID: 5", "Logical unit: 0", "SCSI version: SCSI-2"}),
                                                        Has({"Compression: Off", "Buffer size (bytes): 1,048,576"})));
 }
@@ -64,9 +66,34 @@ TEST_F(InfoSheets, AMediumWithANameShowsItsRecordInTheDatabase)
                 Has({"Expires: ", "First formatted:  13:05:09"}));
 }
 
+TEST_F(InfoSheets, TheDemoHasARecordOfEveryNamedMedium)
+{
+    for (const CDeviceNode* node : Document().Nodes(kMediaKind)) {
+        const CMediaRecord& medium = node->Media();
+        EXPECT_EQ(FindTapeRecord(Document(), medium).has_value(), !medium.MediaName.empty() && !IsBlocked(medium))
+            << medium.Name;
+    }
+}
+
+TEST_F(InfoSheets, ShowsAFormattedMediumAlsoAfterARestart)
+{
+    Select(Drive(4));
+    const auto format = [](Dialog& dialog) {
+        dialog.Type(CPoolSerialDlg::kName, "WEEK 1");
+        dialog.Choose(CPoolSerialDlg::kPool, "DAILY");
+        dialog.Ok();
+    };
+    user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
+    const auto pages = ElementsAre(Has({"Name: WEEK1", "Serial number: 1007"}), Has({"Expires:  3/15/25"}), testing::_);
+    EXPECT_THAT(Read(MediumInDrive(4), "WEEK1"), pages);
+    StartOnDemoServer();
+    EXPECT_THAT(Read(MediumInDrive(4), "WEEK1"), pages);
+}
+
 TEST_F(InfoSheets, OtherMediaNeedNoDatabase)
 {
-    Select(Slot(13));
+    Meanwhile([&] { tapeServer.Change("FS1", [](auto& site) { site.Put({1, 11}, {.name = "STRANGER"}); }); });
+    Select(Slot(12));
     RunInVain(Command::Information, Box(Text::NoTapeRecord));
 
     std::filesystem::remove(site::Server("FS1").Locate("SYS:PUBLIC\\DECKHUB.HOM"));

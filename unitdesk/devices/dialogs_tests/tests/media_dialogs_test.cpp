@@ -87,6 +87,11 @@ TEST_F(MediaDialogs, AMediumThatGoesBehindANestedWindowGetsNoRequest)
     };
     Select(Slot(4));
     RunInVain(Command::Load, [&](Dialog& dialog) { dialog.Ok(removeSlot(4, ui::Answer::Ok), Box(Text::MediumGone)); });
+    Select(Slot(5));
+    RunInVain(Command::Load, [&](Dialog& dialog) {
+        Meanwhile([&] { tapeServer.Change("FS1", [](auto& site) { site.Load({1, 4}, 3); }); });
+        dialog.Ok(Confirm, Box(Text::MediumGone));
+    });
     Select(Slot(2));
     RunInVain(Command::Copy, [&](Dialog& dialog) {
         dialog.Choose(kCandidates, Item(Slot(3)));

@@ -166,6 +166,9 @@ TEST(Labelling, AnExpiryKeepsItsDayEastOfGreenwich)
     setZone("JST-9");
     EXPECT_EQ(ExpiryTime({2025, 3, 15}), 1741996800 - 9 * 3600);
     EXPECT_EQ(ExpiryDate(1741996800 - 9 * 3600), QDate(2025, 3, 15));
+    setZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    EXPECT_EQ(ExpiryTime({2024, 6, 1}), 1717200000 - 3600) << "daylight saving is left out";
+    EXPECT_EQ(ExpiryDate(1717200000 - 3600), QDate(2024, 6, 1));
     setZone("UTC");
 }
 
