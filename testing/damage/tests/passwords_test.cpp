@@ -12,6 +12,7 @@
 #include "standins/twnet/scripts.h"
 #include "testing/core/site_test.h"
 #include "twcovrt6/conversion.h"
+#include "twsnapin/network/servers/server_scans.h"
 #include "twsnapin/setup/installation.h"
 #include "twsnapin/setup/password.h"
 #include "twsnapin/util/trace.h"
@@ -47,7 +48,7 @@ protected:
     {
         EXPECT_NE(LogInToServer({"SUPERVISOR", kMistyped, "OLD"}), nw::kOk);
         EXPECT_EQ(LogInToServer({"SUPERVISOR", kBindery, "OLD"}), nw::kOk);
-        LoginRecord tree{.user = "Admin.Demo", .password = kMistyped, .tree = "DEMO"};
+        LoginRecord tree{.user = "Admin.Demo", .password = kMistyped, .tree = NWFINDFIRSTDSTREE().value_or("")};
         EXPECT_EQ(LogInToTree(tree), nw::kFailedAuthentication);
         tree.password = kDirectory;
         EXPECT_EQ(LogInToTree(tree), nw::kOk);
