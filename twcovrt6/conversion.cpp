@@ -10,6 +10,7 @@
 #include "twsnapin/network/connection/connections.h"
 #include "twsnapin/network/servers/engine_state.h"
 #include "twsnapin/network/servers/server_lists.h"
+#include "twsnapin/util/path_forms.h"
 
 namespace twcovrt6 {
 
@@ -33,7 +34,7 @@ std::optional<QString> Validate(Conversion& conversion)
 
     std::string& home = conversion.homeDirectory;
     home = NormaliseNetworkPath(conversion.server, home);
-    if (!dos::Exists(home))
+    if (home.empty() || !dos::Exists(home))
         return ReleaseName(conversion.release) + LoadText(Text::NoHomeDirectory);
     if (conversion.OverwritesDatabase()) {
         home = WithoutTrailingBackslash(home);
@@ -45,7 +46,7 @@ std::optional<QString> Validate(Conversion& conversion)
     if (!conversion.scripts || scripts.empty())
         return std::nullopt;
     scripts = NormaliseNetworkPath(conversion.server, WithoutTrailingBackslash(scripts));
-    if (HasDriveLetter(scripts))
+    if (twnet::HasDrive(scripts))
         return LoadText(Text::ScriptPathIsLocal);
     if (!dos::Exists(scripts))
         return LoadText(Text::NoScriptDirectory);

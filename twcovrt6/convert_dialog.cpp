@@ -1,10 +1,13 @@
 #include "twcovrt6/convert_dialog.h"
 
+#include "platform/desktop/help.h"
 #include "platform/ui/layout.h"
 #include "twcovrt6/texts.h"
 
 namespace twcovrt6 {
 namespace {
+
+constexpr std::uint32_t kConversionTopic = 1800;
 
 QIcon ProgramIcon()
 {
@@ -19,6 +22,11 @@ CConvertDialog::CConvertDialog(ui::Id templateId, const QString& caption, QWidge
     setWindowIcon(ProgramIcon());
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addAction(LoadText(Text::AboutItem), this, &CConvertDialog::ShowAbout);
+}
+
+void CConvertDialog::ShowHelp()
+{
+    desktop::WinHelp({.file = "TARNWELL.HLP", .command = desktop::HelpCommand::Context, .context = kConversionTopic});
 }
 
 void CConvertDialog::ShowAbout()

@@ -13,6 +13,7 @@ public:
 protected:
     CConvertDialog(ui::Id templateId, const QString& caption, QWidget* parent);
 
+    void ShowHelp() override;
     void ShowAbout();
     void Inform(const QString& text);
 };

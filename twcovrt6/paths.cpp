@@ -4,6 +4,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "twsnapin/network/connection/connection_info.h"
+#include "twsnapin/util/path_forms.h"
 
 namespace twcovrt6 {
 namespace {
@@ -54,7 +55,7 @@ std::optional<std::string> FindRelease4Home(std::string_view server)
 
 std::string NormaliseNetworkPath(std::string_view server, std::string_view path)
 {
-    if (HasDriveLetter(path)) {
+    if (twnet::HasDrive(path)) {
         const auto drive = dos::GetDriveStatus(dos::DriveNumber(path[0]));
         if (!drive || drive->kind != dos::DriveKind::Network)
             return std::string(path);
@@ -75,11 +76,6 @@ int FindDriveByPath(std::string_view path)
             return number;
     }
     return 0;
-}
-
-bool HasDriveLetter(std::string_view path)
-{
-    return path.size() >= 2 && path[1] == ':';
 }
 
 std::string WithoutTrailingBackslash(std::string_view path)

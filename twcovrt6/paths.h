@@ -25,7 +25,6 @@ std::string NormaliseNetworkPath(std::string_view server, std::string_view path)
 /// The first network drive whose root is that server-and-volume path; 0 when there is none.
 int FindDriveByPath(std::string_view path);
 
-bool HasDriveLetter(std::string_view path);
 std::string WithoutTrailingBackslash(std::string_view path);
 
 } // namespace twcovrt6

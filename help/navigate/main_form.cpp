@@ -122,11 +122,13 @@ void TForm1::MakeControls()
     Outline1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Outline1->setExpandsOnDoubleClick(false);
     connect(Outline1, &QTreeWidget::itemSelectionChanged, this, &TForm1::Outline1Click);
+    connect(Outline1, &QTreeWidget::itemPressed, this, &TForm1::ShowAgain);
     connect(Outline1, &QTreeWidget::itemDoubleClicked, this, &TForm1::Outline1DblClick);
 
     for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
     client_->installEventFilter(this);
+    Outline1->viewport()->installEventFilter(this);
 }
 
 void TForm1::FillOutline()
@@ -160,6 +162,10 @@ bool TForm1::eventFilter(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Resize && receiver == client_)
         FormResize();
+    if (event->type() == QEvent::MouseButtonPress && receiver == Outline1->viewport()) {
+        const QTreeWidgetItem* entry = Outline1->itemAt(static_cast<QMouseEvent*>(event)->pos());
+        pressedAgain_ = entry && entry->isSelected();
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -185,7 +191,9 @@ void TForm1::ApplicationActivate()
             Select(*row < std::ssize(entries_) ? entries_[*row] : nullptr);
             context = map_.Context(*row);
         }
-        if (context && !std::exchange(ownRequest_, false))
+        if (context && ownRequests_ > 0)
+            --ownRequests_;
+        else if (context)
             history_.push_back(*context);
         UpdateBackButton();
     }
@@ -201,17 +209,31 @@ void TForm1::Select(QTreeWidgetItem* entry)
     Outline1->setCurrentItem(entry);
 }
 
-void TForm1::Outline1Click()
+std::optional<std::uint32_t> TForm1::SelectedContext() const
 {
     const auto entry = std::ranges::find(entries_, Outline1->selectedItems().value(0));
-    if (busy_ || entry == entries_.end())
+    return entry == entries_.end() ? std::nullopt : map_.Context(static_cast<int>(entry - entries_.begin()));
+}
+
+void TForm1::Outline1Click()
+{
+    const auto context = SelectedContext();
+    if (busy_ || !context)
         return;
-    if (const auto context = map_.Context(static_cast<int>(entry - entries_.begin()))) {
-        ownRequest_ = true;
-        Request(desktop::HelpCommand::Context, *context);
-        history_.push_back(*context);
-        UpdateBackButton();
-    }
+    ++ownRequests_;
+    Request(desktop::HelpCommand::Context, *context);
+    history_.push_back(*context);
+    UpdateBackButton();
+}
+
+/// The viewer may have been closed or covered since the entry was selected. Its topic is in the history already.
+void TForm1::ShowAgain()
+{
+    const auto context = SelectedContext();
+    if (!std::exchange(pressedAgain_, false) || busy_ || !context)
+        return;
+    ++ownRequests_;
+    Request(desktop::HelpCommand::Context, *context);
 }
 
 void TForm1::Outline1DblClick()
@@ -246,7 +268,8 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::SpeedButton3Click()
 {
-    busy_ = ownRequest_ = true;
+    busy_ = true;
+    ++ownRequests_;
     history_.pop_back();
     UpdateBackButton();
     Request(desktop::HelpCommand::Context, history_.back());
@@ -288,7 +311,8 @@ void TForm1::Request(desktop::HelpCommand command, std::uint32_t context)
 {
     if (desktop::WinHelp({.file = base::ToBytes(texts_.Line(kHelpFile)), .command = command, .context = context}))
         return;
-    busy_ = ownRequest_ = false;
+    busy_ = false;
+    ownRequests_ = 0;
     ui::MessageBox(this, "The help viewer could not be started.", ui::Box::Exclamation);
 }
 

@@ -30,6 +30,7 @@ private:
     void FormClose();
     bool FormKeyDown(int keyCode);
     void Outline1Click();
+    void ShowAgain();
     void Outline1DblClick();
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -40,6 +41,7 @@ private:
     void CollapseAllClick();
     void AboutClick();
 
+    std::optional<std::uint32_t> SelectedContext() const;
     void Request(desktop::HelpCommand command, std::uint32_t context = 0);
     void Select(QTreeWidgetItem* entry);
     void UpdateBackButton();
@@ -59,8 +61,11 @@ private:
     std::optional<std::string> inboundTopic_;
     /// While set, a change of the selection opens no topic.
     bool busy_ = false;
-    /// The viewer's next report is of a topic that is in the history already.
-    bool ownRequest_ = false;
+    /// So many of the viewer's next reports are of topics that are in the history already. The operator can be
+    /// several entries ahead of the viewer.
+    int ownRequests_ = 0;
+    /// The mouse went down on the entry that was selected already.
+    bool pressedAgain_ = false;
 
     QWidget* client_ = nullptr;
     QToolButton* SpeedButton3 = nullptr;

@@ -1,7 +1,6 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPointer>
 
 namespace ui {
@@ -53,7 +52,7 @@ QString ApplicationTitle()
 
 QFont SystemFont()
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QApplication::font();
     font.setPixelSize(13);
     font.setBold(true);
     return font;

@@ -344,7 +344,7 @@ void AddDatabaseRecords()
     AddDriveErrors(history);
     AddLocations(history);
     AddNodes(history);
-    history.Write<PasswordRecord>({{history.Name("ADMIN"), history.Name("FS2"), history.Name("SUPERVISOR"),
+    history.Write<PasswordRecord>({{history.Name("Admin.Demo"), history.Name("FS2"), history.Name("SUPERVISOR"),
                                     scrambling::ScramblePassword("DEMO").value()}});
     history.Finish();
 

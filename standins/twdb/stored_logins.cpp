@@ -5,11 +5,23 @@
 #include "common/records/table.h"
 #include "platform/base/format.h"
 #include "platform/dos/paths.h"
+#include "platform/netware/directory.h"
 #include "standins/scrambling/scrambling.h"
 #include "standins/twdb/twdb.h"
 #include "twsnapin/network/connection/connections.h"
 
 namespace twdb {
+
+std::string OwnerNameOn(std::string_view server)
+{
+    const nw::ConnectionStatus status = nw::GetConnectionStatus(twnet::NWGETSERVERCONNID(server)).ValueOr({});
+    if (!status.Has(nw::kDirectoryConnection) || !status.Has(nw::kAuthenticated))
+        return status.user;
+    auto context = nw::ds::Context::Create();
+    if (!context || context->SetFlags(nw::ds::kTypelessNames | nw::ds::kCanonicalNames).Failed())
+        return {};
+    return context->WhoAmI().ValueOr({});
+}
 
 std::optional<StoredLogin> TWDBGETLOGININFO(std::string_view databaseDirectory, std::string_view server)
 {
@@ -17,13 +29,12 @@ std::optional<StoredLogin> TWDBGETLOGININFO(std::string_view databaseDirectory, 
     const auto pathOf = [&](std::string_view file) { return base::Format("%s\\%s", databaseDirectory, file); };
 
     const std::string host = dos::ParsePath(databaseDirectory).ValueOr({}).server;
-    const auto owner = nw::GetConnectionStatus(twnet::NWGETSERVERCONNID(host));
     const auto passwords = dos::Resolve(pathOf(PasswordRecord::kFileName));
     const auto objects = recapi::RECOPEN(pathOf(records::ObjectRecord::kFileName), recapi::OpenMode::ReadOnly);
-    if (!owner || !passwords || !objects)
+    if (!passwords || !objects)
         return std::nullopt;
 
-    const PasswordRecord wanted{.ownerId = TWDBGETOBJECTID(*objects, owner->user),
+    const PasswordRecord wanted{.ownerId = TWDBGETOBJECTID(*objects, OwnerNameOn(host)),
                                 .serverId = TWDBGETOBJECTID(*objects, server)};
     if (wanted.ownerId == 0 || wanted.serverId == 0)
         return std::nullopt;

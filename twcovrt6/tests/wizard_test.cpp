@@ -1,4 +1,5 @@
 #include "platform/base/dos_time.h"
+#include "platform/base/faults.h"
 #include "platform/dos/drives.h"
 #include "platform/netware/passwords.h"
 #include "standins/site/builder.h"
@@ -113,6 +114,7 @@ TEST_F(Wizard, RefusesWhatCannotBeConverted)
         };
         wizard.Choose(kRelease, "4.0x", Box(Text::NoRelease4Home));
         tryHome("sys:nowhere", BoxWith("Tarnwell 4.0x Home directory does not exist!"));
+        tryHome("", BoxWith("Home directory does not exist!"));
         wizard.Choose(kRelease, "5.0x");
         tryHome("sys:public\\", Box(Text::NoDatabaseDirectory));
         EXPECT_EQ(wizard.Text(kHome), "FS1\\SYS:PUBLIC");
@@ -147,6 +149,39 @@ TEST_F(Wizard, TheQueueTakesAConversionOnlyFromASupervisor)
     EXPECT_TRUE(Queue().empty());
 }
 
+TEST_F(Wizard, AFailedSubmissionLeavesNoJobAndCanBeRepeated)
+{
+    Install(site::AddServer("FS1")).LogIn();
+    FromPage(5, [](Dialog& wizard) {
+        base::FailNext("SubmitQueueJob");
+        wizard.Click(kNext, kOverwrite, twtest::Box("ERROR: 1, Failed to Add Job, Server: FS1\n"));
+        EXPECT_TRUE(Queue().empty());
+        wizard.Click("Next", kOverwrite, Box(Text::Submitted));
+        EXPECT_EQ(Queue().size(), 1u);
+
+        wizard.Click(kBack);
+        wizard.Click(kNext);
+        wizard.Click("Next", kOverwrite, Box(Text::Submitted));
+        EXPECT_EQ(Queue().size(), 2u);
+    });
+}
+
+TEST_F(Wizard, InTheDirectoryTooOnlyASupervisorMayConvert)
+{
+    const site::Server fs1 = Install(site::AddTree("DEMO").AddUser("CN=Pat.O=Demo").AddServer("FS1")).LogIn("Pat.Demo");
+    const auto job = MakeJob({.server = "FS1"}, std::nullopt, base::Now(), false);
+    EXPECT_EQ(twcore::TWSUBMITQUEUEJOB("FS1", job), nw::kNoQueueRight);
+    fs1.LogIn();
+    EXPECT_TRUE(Queue().empty());
+}
+
+TEST_F(Wizard, F1OpensItsTopic)
+{
+    site::AddServer("FS1");
+    FromPage(1, [](Dialog& wizard) { wizard.Press(Qt::Key_F1); });
+    EXPECT_EQ(helpRequests, (std::vector<desktop::HelpRequest>{{"TARNWELL.HLP", desktop::HelpCommand::Context, 1800}}));
+}
+
 TEST_F(Wizard, GuessesAndNormalisesPaths)
 {
     const std::pair<const char*, std::optional<std::string>> scripts[] = {
@@ -165,6 +200,10 @@ TEST_F(Wizard, GuessesAndNormalisesPaths)
     for (const auto& [path, normal] : paths)
         EXPECT_EQ(NormaliseNetworkPath("S", path), normal);
     EXPECT_EQ(FindDriveByPath("fs1/sys:public"), 6);
+
+    nw::console::SetProperty(nw::console::AddObject("FS1", {"HALV_TRNHSVR"}), "TRNHLOGDIR",
+                             base::Bytes(nw::kSegmentSize, 'A'));
+    EXPECT_EQ(FindRelease4Home("FS1"), std::string(kLongestText, 'A'));
 }
 
 } // namespace

@@ -1,25 +1,26 @@
 #include "twsnapin/snapin/launch.h"
 
-#include "platform/base/clock.h"
 #include "platform/desktop/launch.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/profile.h"
 #include "twsnapin/network/connection/connections.h"
+#include "twsnapin/network/delay.h"
 #include "twsnapin/network/diagnostics.h"
 #include "twsnapin/snapin/exports.h"
 #include "twsnapin/snapin/messages.h"
 #include "twsnapin/util/drive_mapping.h"
+#include "twsnapin/util/path_forms.h"
 
 namespace twsnapin {
 namespace {
 
+using twnet::kUncPrefix;
 using twnet::TracePrintf;
 
 constexpr std::string_view kIniFile = "NWADMIN.INI";
 constexpr std::string_view kSection = "TARNWELL";
 constexpr std::size_t kLongestCommand = 255;
-constexpr std::string_view kUncPrefix = "\\\\";
 
 /// Why a program does not start.
 enum StartError {
@@ -94,21 +95,15 @@ Reached GoToDrive(const std::string& program)
     return {root + std::string(rest), mapped->drive};
 }
 
-void DelayWithMessages(int milliseconds)
-{
-    if (milliseconds > 0)
-        base::Wait(base::Milliseconds(milliseconds));
-}
-
 /// The waits keep the drive and the directory in place while the program loads.
 void StartAndWait(const desktop::Launch& launch)
 {
     const int result = desktop::Start(launch);
     const base::IniFile ini = dos::Profile(kIniFile);
-    const int amount = ini.GetInt(kSection, "ExecutionDelayAmount", 0);
+    const base::Milliseconds amount(ini.GetInt(kSection, "ExecutionDelayAmount", 0));
     const auto wait = [&] {
         if (ini.GetInt(kSection, "ExecutionDelay", 0) != 0)
-            DelayWithMessages(amount);
+            twnet::DelayWithMessages(amount);
     };
     wait();
     if (result < desktop::kFirstSuccess)

@@ -56,7 +56,7 @@ bool MayRunBesideOtherCopies()
 {
     if (!desktop::FindWindow({}, LoadName(Text::FrameCaption)))
         return true;
-    _TARNWELLMSGBOX3(nullptr, Text::AlreadyRunning, ui::Box::Ok);
+    ui::MessageBox(nullptr, TWLOADSTRING(Text::AlreadyRunning));
     return NWGETTWINIVALUE("Tarnwell Desktop", "FindWindowSkip", 0) == 0;
 }
 

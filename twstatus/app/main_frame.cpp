@@ -350,8 +350,12 @@ void CJSMainFrame::ShowClock()
 
 void CJSMainFrame::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
         ui::Send(ActiveChild(), WM_JSSYSCOMMAND{});
+        // The blinking must not stop on its second picture.
+        if (!isMinimized())
+            setWindowIcon(Twres().Icon(LookOf(jobState_).icon));
+    }
     // Qt would add the title of a maximised child, which only repeats the caption.
     if (event->type() == QEvent::WindowTitleChange && windowTitle() != caption_)
         setWindowTitle(caption_);

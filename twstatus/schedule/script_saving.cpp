@@ -1,5 +1,8 @@
 #include "twstatus/schedule/script_saving.h"
 
+#include "twsnapin/util/path_forms.h"
+#include "twsnapin/util/path_levels.h"
+
 namespace twstatus {
 namespace {
 
@@ -8,14 +11,10 @@ struct DialogStart {
     std::string fileName;
 };
 
-/// The root of a drive or volume keeps its separator.
-DialogStart SplitLastLevel(const std::string& path)
+DialogStart StartAt(const std::string& path)
 {
-    const std::size_t last = path.find_last_of("\\/:");
-    if (last == path.npos)
-        return {"", path};
-    const bool isRoot = path[last] == ':' || (last > 0 && path[last - 1] == ':');
-    return {path.substr(0, isRoot ? last + 1 : last), path.substr(last + 1)};
+    return {twnet::REMOVELASTLEVEL(path).value_or(twnet::LastLevel()).directory,
+            twnet::GETLASTLEVEL(path).value_or("")};
 }
 
 bool SaveOrReport(ScriptSaveServices& services, const std::string& path, const jobs::QueueJobRecord& job)
@@ -31,9 +30,9 @@ bool SaveOrReport(ScriptSaveServices& services, const std::string& path, const j
 bool SaveJobToScriptAs(ScriptSaveServices& services, std::string_view server, std::string* path,
                        const jobs::QueueJobRecord& job)
 {
-    DialogStart start = path && !path->empty() ? SplitLastLevel(*path) : DialogStart{services.HomeDirectory(server)};
+    DialogStart start = path && !path->empty() ? StartAt(*path) : DialogStart{services.HomeDirectory(server)};
     int drive = 0;
-    if (const bool isOnDrive = start.directory.find(':') == 1; !isOnDrive) {
+    if (!twnet::HasDrive(start.directory)) {
         drive = services.MapDrive(start.directory);
         start = {drive != 0 ? start.directory : services.SystemDirectory()};
     }

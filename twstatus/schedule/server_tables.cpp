@@ -1,6 +1,8 @@
 #include "twstatus/schedule/server_tables.h"
 
 #include "platform/dos/files.h"
+#include "twsnapin/network/product/home_directory.h"
+#include "twsnapin/util/string_list.h"
 
 #include <algorithm>
 
@@ -50,11 +52,13 @@ private:
 };
 
 template <class Record>
-std::optional<std::vector<Record>> ReadCtpTable(std::string_view home, std::string_view file, Record (*take)(CtpTable&))
+std::optional<std::vector<Record>> ReadCtpTable(std::string_view server, std::string_view file,
+                                                Record (*take)(CtpTable&))
 {
+    const std::string home = twnet::TWGETHOMEDIRECTORY2(server).value_or("");
     if (home.empty())
         return std::nullopt;
-    const auto content = dos::ReadFile(std::string(home).append(file));
+    const auto content = dos::ReadFile(home + std::string(file));
     if (!content || content->size() >= kTableSizeLimit)
         return std::nullopt;
     CtpTable table(base::AsBytes(*content));
@@ -99,11 +103,16 @@ DeviceTableRecord TakeDevice(CtpTable& table)
     return {PairAt(in, 32), PairAt(in, 52), bytes};
 }
 
+std::string TypeNameOf(const MediaTableRecord& media)
+{
+    return media.name.substr(0, std::min(media.name.find(' '), kMaxTypeNameLength));
+}
+
 } // namespace
 
-std::optional<MediaRecords> ReadMediaRecords(std::string_view home, std::size_t maximum)
+std::optional<MediaRecords> ReadMediaRecords(std::string_view server, std::size_t maximum)
 {
-    auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
+    auto records = ReadCtpTable(server, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     const std::size_t count = records->size();
@@ -111,19 +120,19 @@ std::optional<MediaRecords> ReadMediaRecords(std::string_view home, std::size_t 
     return MediaRecords{count, std::move(*records)};
 }
 
-std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(std::string_view home, std::string_view name)
+std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(std::string_view server, std::string_view name)
 {
-    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
+    const auto records = ReadCtpTable(server, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     const auto media = std::ranges::find(*records, name, &MediaTableRecord::name);
     return media == records->end() ? std::vector<MediaSubRecord>() : media->subRecords;
 }
 
-std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::string_view text, int mustBeZero,
+std::optional<std::string> MediaNameForSubRecord(std::string_view server, std::string_view text, int mustBeZero,
                                                  IdentifierPair pair)
 {
-    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
+    const auto records = ReadCtpTable(server, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     const auto matches = [&](const MediaSubRecord& sub) { return sub.text == text && sub.pair == pair; };
@@ -134,15 +143,15 @@ std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::str
     return records->empty() ? std::string() : records->front().name;
 }
 
-std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::string_view text, std::int16_t first,
+std::optional<std::string> MediaNameForSubRecord(std::string_view server, std::string_view text, std::int16_t first,
                                                  int mustBeZero, std::int16_t second)
 {
-    return MediaNameForSubRecord(home, text, mustBeZero, {first, second});
+    return MediaNameForSubRecord(server, text, mustBeZero, {first, second});
 }
 
-std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(std::string_view home, IdentifierPair device)
+std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(std::string_view server, IdentifierPair device)
 {
-    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
+    const auto records = ReadCtpTable(server, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     for (const MediaTableRecord& media : *records) {
@@ -157,9 +166,9 @@ std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(std::string_view h
     return std::vector<MediaSubRecord>();
 }
 
-std::optional<std::string> MediaNameForDevice(std::string_view home, IdentifierPair device)
+std::optional<std::string> MediaNameForDevice(std::string_view server, IdentifierPair device)
 {
-    const auto records = ReadCtpTable(home, kMediaTable, TakeMedia);
+    const auto records = ReadCtpTable(server, kMediaTable, TakeMedia);
     if (!records)
         return std::nullopt;
     std::string name;
@@ -170,36 +179,36 @@ std::optional<std::string> MediaNameForDevice(std::string_view home, IdentifierP
     return name;
 }
 
-std::vector<std::string> ListMediaTypeNames(std::string_view home, std::vector<std::string> list)
+std::vector<std::string> ListMediaTypeNames(std::string_view server, std::vector<std::string> list)
 {
-    const MediaRecords first = ReadMediaRecords(home, kMaxTypeNames).value_or(MediaRecords());
+    const MediaRecords first = ReadMediaRecords(server, kMaxTypeNames).value_or(MediaRecords());
     for (const MediaTableRecord& media : first.records)
-        list.push_back(media.name.substr(0, std::min(media.name.find(' '), kMaxTypeNameLength)));
+        twnet::EXPANDSTRINGLIST(list, TypeNameOf(media));
     return list;
 }
 
-std::optional<std::string> FirstMediaTypeName(std::string_view home)
+std::optional<std::string> FirstMediaTypeName(std::string_view server)
 {
-    const auto names = ListMediaTypeNames(home);
-    return names.empty() ? std::nullopt : std::optional(names.front());
+    const MediaRecords first = ReadMediaRecords(server, 1).value_or(MediaRecords());
+    return first.records.empty() ? std::nullopt : std::optional(TypeNameOf(first.records.front()));
 }
 
-std::optional<std::vector<base::Bytes>> ReadBoards(std::string_view home)
+std::optional<std::vector<base::Bytes>> ReadBoards(std::string_view server)
 {
-    return ReadCtpTable(home, kBoardTable, TakeBoard);
+    return ReadCtpTable(server, kBoardTable, TakeBoard);
 }
 
-std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(std::string_view home, IdentifierPair listPair)
+std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(std::string_view server, IdentifierPair listPair)
 {
-    auto devices = ReadCtpTable(home, kDeviceTable, TakeDevice);
+    auto devices = ReadCtpTable(server, kDeviceTable, TakeDevice);
     if (devices)
         std::erase_if(*devices, [&](const DeviceTableRecord& device) { return device.listPair != listPair; });
     return devices;
 }
 
-std::optional<DeviceLookup> ReadDevice(std::string_view home, IdentifierPair pair)
+std::optional<DeviceLookup> ReadDevice(std::string_view server, IdentifierPair pair)
 {
-    const auto devices = ReadCtpTable(home, kDeviceTable, TakeDevice);
+    const auto devices = ReadCtpTable(server, kDeviceTable, TakeDevice);
     if (!devices)
         return std::nullopt;
     const auto device = std::ranges::find(*devices, pair, &DeviceTableRecord::pair);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The three tables of supported media, boards and devices that the product keeps on each server.
-// Every reader takes the server's product home directory ("FS1/SYS:TARNWELL"). It gives nothing when there is no
-// home, or the table cannot be read whole, is too long, or holds fewer records than it announces.
+// A reader gives nothing when the server has no product home, or the table cannot be read whole, is too long, or
+// holds fewer records than it announces.
 
 #include "platform/base/bytes.h"
 
@@ -48,31 +48,32 @@ struct MediaRecords {
 };
 
 /// The first records, at most `maximum`.
-std::optional<MediaRecords> ReadMediaRecords(std::string_view home, std::size_t maximum);
+std::optional<MediaRecords> ReadMediaRecords(std::string_view server, std::size_t maximum);
 /// Those of the first record with exactly that name.
-std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(std::string_view home, std::string_view name);
+std::optional<std::vector<MediaSubRecord>> ReadMediaSubRecords(std::string_view server, std::string_view name);
 /// The name of the first record that holds such a sub-record, or else of the table's first record.
 /// Nothing matches unless `mustBeZero` is 0.
-std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::string_view text, int mustBeZero,
+std::optional<std::string> MediaNameForSubRecord(std::string_view server, std::string_view text, int mustBeZero,
                                                  IdentifierPair pair);
-std::optional<std::string> MediaNameForSubRecord(std::string_view home, std::string_view text, std::int16_t first,
+std::optional<std::string> MediaNameForSubRecord(std::string_view server, std::string_view text, std::int16_t first,
                                                  int mustBeZero, std::int16_t second);
 /// All sub-records of the device's own record, or its one sub-record in a record that devices share.
-std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(std::string_view home, IdentifierPair device);
+std::optional<std::vector<MediaSubRecord>> ReadMediaForDevice(std::string_view server, IdentifierPair device);
 /// The name of the last record that lists the device; empty when none does.
-std::optional<std::string> MediaNameForDevice(std::string_view home, IdentifierPair device);
+std::optional<std::string> MediaNameForDevice(std::string_view server, IdentifierPair device);
 
-/// The list with the first word of the first 16 records' names appended; unchanged when there is no table.
-std::vector<std::string> ListMediaTypeNames(std::string_view home, std::vector<std::string> list = {});
-std::optional<std::string> FirstMediaTypeName(std::string_view home);
+/// The list with the first word of the first 16 records' names appended, where there is one; unchanged when
+/// there is no table.
+std::vector<std::string> ListMediaTypeNames(std::string_view server, std::vector<std::string> list = {});
+std::optional<std::string> FirstMediaTypeName(std::string_view server);
 
-std::optional<std::vector<base::Bytes>> ReadBoards(std::string_view home);
+std::optional<std::vector<base::Bytes>> ReadBoards(std::string_view server);
 
-std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(std::string_view home, IdentifierPair listPair);
+std::optional<std::vector<DeviceTableRecord>> ReadDevicesByPair(std::string_view server, IdentifierPair listPair);
 struct DeviceLookup {
     bool found = false;
     DeviceTableRecord device;
 };
-std::optional<DeviceLookup> ReadDevice(std::string_view home, IdentifierPair pair);
+std::optional<DeviceLookup> ReadDevice(std::string_view server, IdentifierPair pair);
 
 } // namespace twstatus

@@ -47,6 +47,17 @@ TEST_F(CueCards, OpensACardAloneAndThenTheMenu)
     EXPECT_TRUE(ended);
 }
 
+TEST_F(CueCards, ASecondStartAlsoClosesACopyThatNeverShowedItsMenu)
+{
+    Start("[No~Such]");
+    EXPECT_TRUE(CardWindow().IsOpen() && Title().isEmpty());
+    bool ended = false;
+    master->FormClose = [&] { ended = true; };
+    const TMaster_Screen second(texts, base::SiteDirectory());
+    user.Settle();
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(CueCards, ReturnLeadsBackToTheLinkAndNowhereBeforeOne)
 {
     texts = help::TextFile(std::string(kFirstCard, '\n') + "[A]\nReturn\nNil\nB\nNil\nFirst\n\nOn\nNil\nNil\n"

@@ -51,6 +51,30 @@ TEST_F(Navigator, LeadsTheViewerAndGoesBack)
     EXPECT_FALSE(viewer.isVisible());
 }
 
+TEST_F(Navigator, AClickOnTheSelectedEntryBringsAClosedViewerBack)
+{
+    Click("Getting Started");
+    user.Do([&] { viewer.close(); });
+    Click("Getting Started");
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_FALSE(window.IsEnabled(TForm1::kBackButton));
+}
+
+TEST_F(Navigator, ReportsThatLagBehindAddNothingToTheHistory)
+{
+    std::vector<desktop::HelpRequest> waiting;
+    desktop::InterceptHelp([&](const auto& request) { waiting.push_back(request); });
+    Click("Getting Started");
+    Click("Backup Manager");
+    desktop::InterceptHelp(nullptr);
+    for (const auto& request : waiting)
+        user.Do([&] { viewer.Show(request); });
+
+    window.Click(TForm1::kBackButton);
+    EXPECT_EQ(Selected(), "Getting Started");
+    EXPECT_FALSE(window.IsEnabled(TForm1::kBackButton));
+}
+
 TEST_F(Navigator, FollowsTheViewer)
 {
     Click("Getting Started");

@@ -4,8 +4,8 @@
 #include "common/records/session_selection.h"
 #include "platform/base/format.h"
 #include "platform/base/library.h"
-#include "platform/netware/connections.h"
 #include "platform/ui/message_box.h"
+#include "standins/twdb/stored_logins.h"
 #include "standins/twdb/twdb.h"
 #include "twdlgs3/twdlgs3.h"
 
@@ -17,10 +17,9 @@ using records::SessionSelection;
 /// The operator, as an object of the database.
 records::ObjectId Owner(const std::string& server)
 {
-    const auto status = nw::GetConnectionStatus(nw::GetConnectionID(server).ValueOr(0));
     const auto objects =
         recapi::RECOPEN(twdb::TWGETDBDIRECTORY().append(records::ObjectRecord::kFileName), recapi::OpenMode::Update);
-    return status && objects ? twdb::TWDBGETOBJECTID(*objects, status->user) : 0;
+    return objects ? twdb::TWDBGETOBJECTID(*objects, twdb::OwnerNameOn(server)) : 0;
 }
 
 std::uint16_t Call(const base::Library& library, QWidget* parent, const RecordKind& kind, std::uint16_t mode,

@@ -1,9 +1,9 @@
 #include "twsnapin/network/directory/objects.h"
 
-#include "platform/base/clock.h"
 #include "platform/dos/profile.h"
 #include "platform/netware/schema.h"
 #include "twsnapin/network/connection/connection_info.h"
+#include "twsnapin/network/delay.h"
 #include "twsnapin/network/diagnostics.h"
 
 namespace twnet {
@@ -150,20 +150,19 @@ void DelayForDSSync()
 {
     const int delay = dos::Profile("trace.ini").GetInt("DSSync", "Delay", 0);
     TracePrintf("DelayForDSSync : Starting delay loop for %d milliseconds \n", delay);
-    if (delay > 0)
-        base::Wait(base::Milliseconds(delay));
+    DelayWithMessages(base::Milliseconds(delay));
 }
 
 nw::Result<nw::ObjectId> GetObjectIDAfterDelay(const ds::Context& context, nw::Connection connection,
                                                std::string_view name)
 {
     TracePrintf("GetObjectIDAfterDelay : Starting 20 Seconds delay \n");
-    base::Wait(kLookUpDelay);
+    DelayWithMessages(kLookUpDelay);
     const auto id = context.MapNameToID(connection, name);
     if (!Failed(id, "GetObjectIDAfterDelay : NWDSMapNameToID failed %x, ObjectName %s\n", name))
         return id;
     TracePrintf("GetObjectIDAfterDelay : Starting Another 20 Seconds delay \n");
-    base::Wait(kLookUpDelay);
+    DelayWithMessages(kLookUpDelay);
     return Traced(context.MapNameToID(connection, name),
                   "GetObjectIDAfterDelay : NWDSMapNameToID failed again %x, ObjectName %s\n", name);
 }

@@ -90,10 +90,22 @@ protected:
         return found;
     }
 
+    static std::int32_t Send(const char* procedure, const char* name, nwa::ObjectMessage message)
+    {
+        return base::Library::Load("TWSNAPIN")->Resolve<nwa::ObjectProc>(procedure)(name, message, nullptr, nullptr);
+    }
+
     static std::int32_t SendToQueueServer(const char* name, nwa::ObjectMessage message)
     {
-        auto* procedure = base::Library::Load("TWSNAPIN")->Resolve<nwa::ObjectProc>("TWQUEUESERVEROBJECTPROC");
-        return procedure(name, message, nullptr, nullptr);
+        return Send("TWQUEUESERVEROBJECTPROC", name, message);
+    }
+
+    /// Without the administrator, which would log in to the container's servers first.
+    std::int32_t CreateDirectly(const char* container, const Responder& responder)
+    {
+        std::int32_t result = nwa::kCreated;
+        user.Do([&] { result = SendToQueueServer(container, nwa::ObjectMessage::Create); }, responder);
+        return result;
     }
 };
 
@@ -167,6 +179,8 @@ TEST_F(Objects, CreationSaysWhyItCannot)
         base::FailNext("DSAddObject", code);
         Run(Command::Create, "Demo", {QueueClass, ClickCreate, told});
     }
+    base::FailNext("AttachToFileServer", 0x883F);
+    EXPECT_EQ(CreateDirectly("Demo", Told(Text::TooManyConnections, "SRV")), nwa::kNotCreated);
     base::FailNext("DialogBox");
     Run(Command::Create, "Demo", {QueueClass});
     EXPECT_THAT(Trace(), HasSubstr("TWQueueObjectProc  :DialogBox call failed -1"));
@@ -231,6 +245,16 @@ TEST_F(Objects, AnAbandonedPageChangesNothing)
     Run(Command::Details, kQueueServer, {Accept});
     EXPECT_EQ(twnet::TWGetQServerName(kQueue).ValueOr(""), kQueueServer);
     EXPECT_EQ(Trustees(), before);
+}
+
+TEST_F(Objects, AnswerTheQuestionsThatThisAdministratorNeverAsks)
+{
+    Start();
+    const std::tuple<std::uint16_t, int, int> answers[] = {{261, 1, 0}, {263, 1, 1}, {264, -1, -1}, {999, 0, 0}};
+    for (const auto& [message, queue, queueServer] : answers) {
+        EXPECT_EQ(Send("TWQUEUEOBJECTPROC", nullptr, nwa::ObjectMessage{message}), queue) << message;
+        EXPECT_EQ(SendToQueueServer(nullptr, nwa::ObjectMessage{message}), queueServer) << message;
+    }
 }
 
 TEST_F(Objects, Help)

@@ -195,10 +195,14 @@ bool CJSHostDlg::SelectServerByName(std::string_view name, ServerKind kind)
     return false;
 }
 
+std::string CJSHostDlg::GetRowName(int row) const
+{
+    return base::ToBytes(list_->GetCellText(row, kName));
+}
+
 const CJSServerEntry* CJSHostDlg::EntryOfRow(int row) const
 {
-    return servers_.Find(base::ToBytes(list_->GetCellText(row, kName)),
-                         ServerKind(list_->GetCellText(row, kKindKey).toInt()));
+    return servers_.Find(GetRowName(row), ServerKind(list_->GetCellText(row, kKindKey).toInt()));
 }
 
 std::optional<CJSServerEntry> CJSHostDlg::Selection() const

@@ -52,6 +52,7 @@ private:
     void UpdateServerRow(const std::string& name, ServerKind kind);
     /// False, and no change, when there is no such row.
     bool SelectServerByName(std::string_view name, ServerKind kind);
+    std::string GetRowName(int row) const;
     const CJSServerEntry* EntryOfRow(int row) const;
     std::optional<CJSServerEntry> Selection() const;
     void SortServerRows(int column);

@@ -34,6 +34,19 @@ std::optional<std::string> FindServerOfTree(std::string_view tree, std::string_v
     return std::nullopt;
 }
 
+/// From the server, or through it from its tree.
+bool DoLogout(std::string_view server, ServerKind kind)
+{
+    if (kind == Tree)
+        return NWDODSLOGOUT(server);
+    const nw::Connection connection = NWGETSERVERCONNID(server);
+    if (!connection)
+        return false;
+    const bool done = NWDOLOGOUT(server);
+    TWLOGOUTCLEANUP(connection);
+    return done;
+}
+
 } // namespace
 
 void CJSHostDlg::LoginServer()
@@ -125,11 +138,11 @@ void CJSHostDlg::LogoutServer(const CJSServerEntry& entry)
 
 bool CJSHostDlg::LogOutOfServer(const std::string& server)
 {
-    const nw::Connection connection = NWGETSERVERCONNID(server);
-    if (!connection)
-        return false;
     const auto tree = NWGETDSTREENAMEONSERVER(server);
     if (tree && FindServerOfTree(*tree, server)) {
+        const nw::Connection connection = NWGETSERVERCONNID(server);
+        if (!connection)
+            return false;
         // The tree's other servers still need the directory login.
         nw::ds::UnlockConnection(connection);
         nw::ds::FreeConnectionSlot(connection);
@@ -137,9 +150,7 @@ bool CJSHostDlg::LogOutOfServer(const std::string& server)
         return true;
     }
 
-    const bool done = NWDOLOGOUT(server);
-    TWLOGOUTCLEANUP(connection);
-    if (!done)
+    if (!DoLogout(server, ProductServer))
         return false;
     UpdateServerRow(server, ProductServer);
     if (tree)
@@ -149,7 +160,7 @@ bool CJSHostDlg::LogOutOfServer(const std::string& server)
 
 bool CJSHostDlg::LogOutOfTree(const std::string& tree, const std::string& through)
 {
-    if (!NWDODSLOGOUT(through))
+    if (!DoLogout(through, Tree))
         return false;
     UpdateServerRow(through, ProductServer);
     UpdateServerRow(tree, Tree);

@@ -16,6 +16,11 @@ LoginState LoginStateOf(bool loggedIn)
     return loggedIn ? LoginState::LoggedIn : LoginState::LoggedOut;
 }
 
+LoginState IsServerLoggedIn(std::string_view server)
+{
+    return LoginStateOf(NWSERVERLOGGEDINBYNAME(server));
+}
+
 int GetServerVersion(std::string_view server)
 {
     const auto information = nw::GetFileServerInformation(NWGETSERVERCONNID(server));
@@ -36,9 +41,7 @@ ProductState GetProductState(std::string_view server)
 /// Without its state.
 CJSServerEntry ReadServer(std::string_view name)
 {
-    return {.name = std::string(name),
-            .login = LoginStateOf(NWSERVERLOGGEDINBYNAME(name)),
-            .version = GetServerVersion(name)};
+    return {.name = std::string(name), .login = IsServerLoggedIn(name), .version = GetServerVersion(name)};
 }
 
 CJSServerEntry TreeEntry(std::string_view name, bool loggedIn)
@@ -78,9 +81,9 @@ int CJSServerList::CountLoggedIn() const
 
 void CJSServerList::RefreshServerList()
 {
-    entries_.clear();
+    ClearServerList();
     for (auto name = NWFINDFIRSTTWSERVER(); name; name = NWFINDNEXTTWSERVER())
-        entries_.push_back(ReadServer(*name));
+        AddServerEntry(ReadServer(*name));
     for (auto name = NWFINDFIRSTSERVER(); name; name = NWFINDNEXTSERVER())
         SetServerState(*name, NWSERVERLOGGEDINBYNAME(*name) ? GetProductState(*name) : ProductState::NotLoggedIn);
     AddTrees();
@@ -99,7 +102,7 @@ void CJSServerList::AddTrees()
     const bool current = server && IsServerInTree(*server, tree);
     for (auto name = NWFINDFIRSTDSTREE(); name; name = NWFINDNEXTDSTREE()) {
         if (!Find(*name, ServerKind::Tree))
-            entries_.push_back(TreeEntry(*name, current && *name == tree));
+            AddServerEntry(TreeEntry(*name, current && *name == tree));
     }
 }
 

@@ -42,6 +42,8 @@ public:
     const CJSServerEntry* UpdateServerEntry(std::string_view name, ServerKind kind);
 
 private:
+    void ClearServerList() { entries_.clear(); }
+    void AddServerEntry(CJSServerEntry entry) { entries_.push_back(std::move(entry)); }
     void SetServerState(std::string_view name, ProductState state);
     void AddTrees();
 

@@ -7,6 +7,8 @@
 #include "twsnapin/network/product/unc_paths.h"
 #include "twsnapin/util/trace.h"
 
+#include <QFile>
+
 namespace twstatus {
 namespace {
 
@@ -49,9 +51,8 @@ private:
 
 bool IsReadableAndNotEmpty(std::string_view path)
 {
-    const auto file = dos::Resolve(path);
-    std::error_code error;
-    return file && file_size(*file, error) > 0 && !error;
+    QFile file(dos::Resolve(path).ValueOr({}));
+    return !file.fileName().isEmpty() && file.open(QIODevice::ReadOnly) && file.size() > 0;
 }
 
 std::optional<twdlgs5::JobStatusRecord> ReadJob(const JobIndexEntry& entry, const dos::FileInfo& statusFile)
@@ -111,11 +112,12 @@ JobOptions ReadJobOptions(std::string_view host)
 
 bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)
 {
-    const base::IniFile file = ConfigFile(host);
-    const auto write = [&](std::string_view key, int JobOptions::*value) {
-        return before.*value == after.*value || file.WriteInt(kSection, key, after.*value);
-    };
-    return write(kViewConfigKey, &JobOptions::viewConfig) && write(kDeletePeriodKey, &JobOptions::deletePeriod);
+    return before == after || ConfigFile(host).Edit([&](base::IniText& text) {
+        if (after.viewConfig != before.viewConfig)
+            text.Set(kSection, kViewConfigKey, std::to_string(after.viewConfig));
+        if (after.deletePeriod != before.deletePeriod)
+            text.Set(kSection, kDeletePeriodKey, std::to_string(after.deletePeriod));
+    });
 }
 
 } // namespace twstatus

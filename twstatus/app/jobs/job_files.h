@@ -15,10 +15,12 @@ std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deleteP
 struct JobOptions {
     int viewConfig = twdlgs5::kViewAll;
     int deletePeriod = 7;
+
+    bool operator==(const JobOptions&) const = default;
 };
 
 JobOptions ReadJobOptions(std::string_view host);
-/// Writes the values that differ from those before. False when they could not be written.
+/// Writes the values that differ from those before: all of them, or with false none.
 bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after);
 
 } // namespace twstatus

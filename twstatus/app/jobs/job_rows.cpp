@@ -43,6 +43,11 @@ std::optional<int> TakeNumber(std::string_view& text, char separator)
     return number;
 }
 
+int JobTypeTextId(jobs::JobType type)
+{
+    return jobs::InfoOf(type).listTextId;
+}
+
 const char* ResultText(SessionResult result)
 {
     switch (result) {
@@ -72,7 +77,7 @@ QString FormatJobRow(const JobIndexEntry& entry)
 {
     const JobStatusRecord& job = entry.record;
     return Row({Cell(entry.ShownServer()), Cell(entry.JobIdText()), Cell(job.startTime), Cell(job.finishTime),
-                JobTypeText(jobs::InfoOf(job.type).listTextId), Cell(job.targetsRequired), Cell(job.targetsProcessed),
+                JobTypeText(JobTypeTextId(job.type)), Cell(job.targetsRequired), Cell(job.targetsProcessed),
                 Cell(job.errors), Cell(job.warnings), TimeTextToSeconds(job.startTime),
                 TimeTextToSeconds(job.finishTime), Cell(entry.server)});
 }

@@ -149,10 +149,11 @@ void CJSWnd::LoadServerJobs(const std::string& server)
 
 void CJSWnd::EditOptions()
 {
-    JobOptions edited = options_;
-    if (!twdlgs5::JSFVIEWCONFIGDLG(nullptr, edited.viewConfig, edited.deletePeriod, host_))
+    if (!twdlgs5::JSFVIEWCONFIGDLG(this, options_.viewConfig, options_.deletePeriod, host_))
         return;
-    if (!WriteJobOptions(host_, std::exchange(options_, edited), edited))
+    if (WriteJobOptions(host_, savedOptions_, options_))
+        savedOptions_ = options_;
+    else
         _TARNWELLMSGBOX3(this, Text::JobOptionsNotSaved, Box::Exclamation, base::ToQString(host_));
 }
 

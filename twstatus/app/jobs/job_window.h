@@ -45,6 +45,8 @@ private:
 
     std::string host_;
     JobOptions options_;
+    /// What the host's file holds. It differs from the above after a write has failed.
+    JobOptions savedOptions_ = options_;
     Layout layout_ = Layout::Both;
     /// Once the loss of the host was reported, or is of no more interest.
     bool connectionLost_ = false;

@@ -35,6 +35,17 @@ Text CaptionOf(Mode mode)
     }
 }
 
+int JobTypeText(jobs::JobType type)
+{
+    return jobs::InfoOf(type).scriptTextId;
+}
+
+/// Null for a type that has none.
+QPixmap JobTypeIcon(jobs::JobType type)
+{
+    return Twres().BitmapNamed(jobs::InfoOf(type).scriptIcon);
+}
+
 /// As much of a header as the file has; empty when it cannot be read.
 std::optional<std::string> ReadHead(const std::string& path)
 {
@@ -132,10 +143,9 @@ void CTWFileDlg::PreviewScript(const std::string& path)
     if (!header)
         return description_->setText(TWLOADSTRING(Text::PreviewOfNoScript));
 
-    const jobs::JobTypeInfo& type = jobs::InfoOf(header->type);
-    const QPixmap picture = Twres().BitmapNamed(type.scriptIcon);
+    const QPixmap picture = JobTypeIcon(header->type);
     description_->setText(base::ToQString(header->description));
-    jobType_->setText(TWLOADSTRING(type.scriptTextId));
+    jobType_->setText(TWLOADSTRING(JobTypeText(header->type)));
     icon_->setPixmap(picture);
     icon_->setVisible(!picture.isNull());
 }

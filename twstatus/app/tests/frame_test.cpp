@@ -58,6 +58,12 @@ TEST_F(MainFrame, MinimisedItBlinksInTheColourOfTheState)
     Tick();
     EXPECT_EQ(IconImage(), ImageOf(Icon::ID_JS_ICONRED));
     EXPECT_EQ(Frame().windowTitle(), TWLOADSTRING(Text::IconTextAlert));
+
+    Tick();
+    user.Do([&] { Frame().showNormal(); });
+    Tick();
+    EXPECT_EQ(IconImage(), ImageOf(Icon::ID_JS_ICONRED));
+    EXPECT_EQ(Frame().windowTitle(), TWLOADSTRING(Text::IconTextAlert)) << "until the state changes";
 }
 
 TEST_F(MainFrame, TheClockIsTheServersAndIsReadEveryTenSeconds)
@@ -124,6 +130,12 @@ TEST_F(MainFrame, TheJobWindowNeedsAHostARightAndResources)
     AddProgramFile("TWSTATUS.INI", "[Limits]\r\nSRLimit=50\r\n");
     base::FailNext("GetFreeSystemResources", 49);
     user.Run(Command::JobStatus, Box(Text::TooFewResources));
+
+    AddProgramFile("TWSTATUS.INI", "[Limits]\r\nSRLimit=99\r\n");
+    base::FailNext("GetFreeSystemResources", 0);
+    user.Run(Command::JobStatus);
+    EXPECT_NE(Frame().JobWindow(), nullptr);
+    base::ClearFaults();
 }
 
 TEST_F(MainFrame, ClosingAsksAndIsDoneByTheTimer)

@@ -122,12 +122,13 @@ TEST_F(HostDialog, AStoredLoginIsOfferedToItsOwnerOnly)
     };
     Use([&](Dialog& dialog) {
         dialog.Choose(kList, "FS3");
-        store("ROBIN");
+        for (const char* namesake : {"ADMIN", "Admin.Sales.Demo"})
+            store(namesake);
         dialog.Click(kLogin, [](Dialog& login) {
             EXPECT_EQ(login.Text(LoginDialog::kUser), "SUPERVISOR");
             login.Cancel();
         });
-        store("ADMIN");
+        store("Admin.Demo");
         dialog.Click(kLogin, [](Dialog& login) { login.Ok(); });
         EXPECT_TRUE(Rows(dialog).contains("FS3 1 1"));
         EXPECT_FALSE(dialog.IsEnabled(kEngine)) << "PAT lacks the right";

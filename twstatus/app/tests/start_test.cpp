@@ -1,4 +1,5 @@
 #include "platform/base/faults.h"
+#include "platform/base/text.h"
 #include "platform/btrieve/client.h"
 #include "platform/dos/files.h"
 #include "platform/dos/profile.h"
@@ -42,6 +43,19 @@ TEST_F(Startup, TheTraceFollowsTraceIni)
     site::AddLocalFile("C:\\WINDOWS\\TRACE.INI", "[TRACE]\r\ntrace=1\r\nFile=1\r\n");
     ASSERT_TRUE(Start());
     EXPECT_THAT(dos::ReadFile("C:\\TRACE").ValueOr(""), testing::HasSubstr("NWSetLocalString("));
+}
+
+TEST_F(Startup, OnlyADoubleByteSystemHasJobFonts)
+{
+    AddProductServer("FS1").LogIn();
+    AddProgramFile("TARNWELL.INI", "[TWJFont]\r\nFaceName=Liberation Mono\r\n");
+    EXPECT_FALSE(CJSSettings().JobFont());
+
+    base::SetDoubleByteSystem(true);
+    const CJSSettings settings;
+    EXPECT_EQ(settings.JobFont().value().family(), "Liberation Mono");
+    EXPECT_EQ(settings.JobFont().value().pixelSize(), 12);
+    EXPECT_EQ(settings.LargeJobFont().value().pixelSize(), 15);
 }
 
 TEST_F(Startup, EachMissingPreconditionEndsTheStartAndSavesNoPlacement)

@@ -54,7 +54,7 @@ TEST_F(ScriptSaving, AFailedSaveKeepsTheCallersPath)
     std::string path = "C:\\OLD.JOB";
     saveError = 5;
     EXPECT_TRUE(SaveJobToScriptAs(*this, "FS1", &path, {}));
-    EXPECT_THAT(steps, ElementsAre("ask C:\\|OLD.JOB", "save G:\\NEW.JOB", "error 5"));
+    EXPECT_THAT(steps, ElementsAre("ask C:|OLD.JOB", "save G:\\NEW.JOB", "error 5"));
     EXPECT_EQ(path, "C:\\OLD.JOB");
 }
 

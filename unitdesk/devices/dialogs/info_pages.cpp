@@ -2,6 +2,7 @@
 
 #include "common/tape_protocol/adapter_record.h"
 #include "platform/base/format.h"
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/kinds/media_kind.h"
 #include "unitdesk/devices/kinds/state_kind.h"
 #include "unitdesk/devices/records/lookups.h"
@@ -100,7 +101,7 @@ CAdapterFlagsPage::CAdapterFlagsPage(const CAdapterRecord& adapter)
 }
 
 CChangerInfoPage::CChangerInfoPage(const CChangerRecord& changer)
-    : CInfoPage(DescribeDevice(changer, LoadTapeChangerPicture(changer.DeviceCode)))
+    : CInfoPage(DescribeDevice(changer, PictureOf(changer)))
 {
 }
 
@@ -116,11 +117,7 @@ CChangerSlotsPage::CChangerSlotsPage(const CChangerRecord& changer)
 {
 }
 
-CDeviceInfoPage::CDeviceInfoPage(const CDriveRecord& drive)
-    : CInfoPage(DescribeDevice(
-          drive, LoadTapeDrivePicture(drive.DeviceCode, static_cast<std::uint16_t>(drive.DeviceState), 0)))
-{
-}
+CDeviceInfoPage::CDeviceInfoPage(const CDriveRecord& drive) : CInfoPage(DescribeDevice(drive, PictureOf(drive))) {}
 
 CDeviceDataPage::CDeviceDataPage(const CDriveRecord& drive)
     : CInfoPage({.values = {{Text::CompressionLabel, FormatDeviceClass(drive)},
@@ -133,9 +130,7 @@ CDeviceDataPage::CDeviceDataPage(const CDriveRecord& drive)
 }
 
 CMediaInfoPage::CMediaInfoPage(const CMediaRecord& medium, const TapeRecord& tape)
-    : CInfoPage({.picture = LoadTapePicture(static_cast<std::uint16_t>(medium.HolderState), 0),
-                 .identity = MediaLines(medium),
-                 .values = RecordingLines(medium, tape)})
+    : CInfoPage({.picture = PictureOf(medium), .identity = MediaLines(medium), .values = RecordingLines(medium, tape)})
 {
 }
 

@@ -1,5 +1,6 @@
 #include "unitdesk/devices/kinds/changer_kind.h"
 
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/records/texts.h"
 
 namespace unitdesk {
@@ -48,7 +49,7 @@ DetailPane CChangerKind::Describe(const CDeviceNode& node) const
 
 QPixmap CChangerKind::LoadPicture(const CDeviceNode& node) const
 {
-    return LoadTapeChangerPicture(node.Changer().DeviceCode);
+    return PictureOf(node.Changer());
 }
 
 } // namespace unitdesk

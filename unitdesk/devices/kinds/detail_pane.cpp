@@ -36,7 +36,8 @@ int DrawLine(QPainter& painter, int left, int top, const QString& text)
 {
     QRect rect(left, top, 0, 0);
     DrawLabelText(painter, text, rect, kOneLine);
-    return top + rect.height() + kLineGap;
+    // Not the rectangle's height: that is rounded up, and the lines would outgrow what was measured.
+    return top + painter.fontMetrics().lineSpacing() + kLineGap;
 }
 
 void DrawValue(QPainter& painter, int left, int top, const QString& text)

@@ -1,6 +1,7 @@
 #include "unitdesk/devices/kinds/device_kind.h"
 
 #include "platform/base/text.h"
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/operation_dialogs.h"
 
 namespace unitdesk {
@@ -9,6 +10,7 @@ namespace {
 constexpr QSize kSizeWithoutNode(400, 350);
 constexpr QRect kIconInItem(4, 2, 32, 32);
 constexpr int kTextIndent = 38;
+constexpr int kLineHeight = 15;
 
 } // namespace
 
@@ -40,7 +42,7 @@ void CDeviceKind::DrawListItem(QPainter& painter, QRect& rect, const CDeviceNode
 {
     if (!node)
         return;
-    DrawItemIcon(painter, rect, GetIcon());
+    DrawItemIcon(painter, rect, GetIcon(), node->Record());
     DrawItemLine(painter, rect, Qt::AlignVCenter, base::ToQString(node->Record().Name));
 }
 
@@ -58,15 +60,21 @@ KindRecordResult CDeviceKind::FirstNode(NodeWalk& walk) const
     return nodes_.Advance(walk);
 }
 
-void CDeviceKind::DrawItemIcon(QPainter& painter, QRect& rect, const QIcon& icon)
+void CDeviceKind::DrawItemIcon(QPainter& painter, QRect& rect, const QIcon& icon, const CListRecord& record)
 {
-    icon.paint(&painter, kIconInItem.translated(rect.topLeft()));
+    const QRect place = kIconInItem.translated(rect.topLeft());
+    icon.paint(&painter, place);
+    DrawSmallBadge(painter, place, record);
     rect.adjust(kTextIndent, kItemPadding, -kItemPadding, -kItemPadding);
 }
 
 void CDeviceKind::DrawItemLine(QPainter& painter, const QRect& rect, Qt::Alignment where, const QString& text)
 {
-    painter.drawText(rect, where.toInt() | Qt::TextSingleLine, text);
+    // The two lines meet in the middle, so that the spare room falls between the items whatever the font.
+    QRect line(rect.left(), rect.top() + rect.height() / 2, rect.width(), kLineHeight);
+    if (where != Qt::AlignBottom)
+        line.translate(0, where == Qt::AlignTop ? -kLineHeight : -kLineHeight / 2);
+    painter.drawText(line, Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 } // namespace unitdesk

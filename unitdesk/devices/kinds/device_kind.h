@@ -87,8 +87,9 @@ protected:
     virtual DetailPane Describe(const CDeviceNode& node) const = 0;
     virtual QPixmap LoadPicture(const CDeviceNode& node) const = 0;
 
-    /// Draws the icon at the item's left end and shrinks the rectangle to the room for the texts.
-    static void DrawItemIcon(QPainter& painter, QRect& rect, const QIcon& icon);
+    /// Draws the icon with the record's badge at the item's left end, and shrinks the rectangle to the room for texts.
+    static void DrawItemIcon(QPainter& painter, QRect& rect, const QIcon& icon, const CListRecord& record);
+    /// `where` chooses the upper line, the lower line or the middle.
     static void DrawItemLine(QPainter& painter, const QRect& rect, Qt::Alignment where, const QString& text);
 
 private:

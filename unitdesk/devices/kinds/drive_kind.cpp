@@ -1,5 +1,6 @@
 #include "unitdesk/devices/kinds/drive_kind.h"
 
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/records/lookups.h"
 #include "unitdesk/devices/records/texts.h"
 
@@ -42,7 +43,7 @@ DetailPane CDriveKind::Describe(const CDeviceNode& node) const
 
 QPixmap CDriveKind::LoadPicture(const CDeviceNode& node) const
 {
-    return LoadTapeDrivePicture(node.Drive().DeviceCode, static_cast<std::uint16_t>(node.Drive().DeviceState), 0);
+    return PictureOf(node.Drive());
 }
 
 const QIcon& CDriveKind::IconOf(const CDeviceNode& node) const

@@ -1,6 +1,7 @@
 #include "unitdesk/devices/kinds/media_kind.h"
 
 #include "platform/base/format.h"
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/kinds/state_kind.h"
 #include "unitdesk/devices/records/lookups.h"
 #include "unitdesk/devices/records/texts.h"
@@ -74,7 +75,7 @@ void CMediaKind::DrawListItem(QPainter& painter, QRect& rect, const CDeviceNode*
     if (!node)
         return;
     const CMediaRecord& medium = node->Media();
-    DrawItemIcon(painter, rect, GetIcon());
+    DrawItemIcon(painter, rect, GetIcon(), medium);
 
     painter.save();
     if (listFlags & kListSlot)
@@ -106,7 +107,7 @@ DetailPane CMediaKind::Describe(const CDeviceNode& node) const
 
 QPixmap CMediaKind::LoadPicture(const CDeviceNode& node) const
 {
-    return LoadTapePicture(static_cast<std::uint16_t>(node.Media().HolderState), 0);
+    return PictureOf(node.Media());
 }
 
 } // namespace unitdesk

@@ -40,7 +40,7 @@ void CStateKind::DrawListItem(QPainter& painter, QRect& rect, const CDeviceNode*
     const CDeviceRecord& device = node->Device();
     rect.setLeft(rect.left() + kAddressInItem.x());
     DrawScsiAddress(painter, rect, rect.top() + kAddressInItem.y(), device);
-    DrawItemIcon(painter, rect, IconOf(*node));
+    DrawItemIcon(painter, rect, IconOf(*node), device);
 
     const bool withAdapter = listFlags & kListAdapter;
     if (withAdapter)

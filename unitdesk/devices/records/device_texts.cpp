@@ -52,11 +52,6 @@ QString TextOfCode(Code code, std::span<const CodeRun> runs, Text otherwise)
     return LoadResString(otherwise);
 }
 
-bool IsInUse(const CDeviceRecord& device)
-{
-    return device.OperationCode != Operation::Idle && (device.DeviceFlags & tape::device_flag::kInUse);
-}
-
 bool IsAtWork(const CDriveRecord& drive)
 {
     const Operation operation = drive.OperationCode;
@@ -70,7 +65,7 @@ QString FormatGroup(const CDeviceRecord& device)
 
 QString FormatUse(const CDeviceRecord& device)
 {
-    return LoadResString(IsInUse(device) ? Text::StatusInUse : Text::StatusReady);
+    return LoadResString(device.IsInUse() ? Text::StatusInUse : Text::StatusReady);
 }
 
 /// A device that works for somebody unnamed shows a blank, since "none" would be untrue.
@@ -129,7 +124,7 @@ QString FormatChangerOperation(const CChangerRecord& changer)
 
 QString FormatChangerOwner(const CChangerRecord& changer)
 {
-    return FormatOwner(changer, IsInUse(changer));
+    return FormatOwner(changer, changer.IsInUse());
 }
 
 QString FormatDriveGroup(const CDriveRecord& drive)

@@ -1,13 +1,11 @@
 #include "unitdesk/devices/records/texts.h"
 
+#include "common/tape_protocol/request_blocks.h"
 #include "platform/base/format.h"
 #include "unitdesk/shell/support/res_library.h"
 
 namespace unitdesk {
 namespace {
-
-constexpr std::uint16_t kEraseHeader = 0;
-constexpr std::uint16_t kEraseWholeTape = 1;
 
 QString BehindSlot(const CMediaRecord& medium, const QString& name)
 {
@@ -85,9 +83,9 @@ QString FormatMediaKind(const CMediaRecord& medium)
 
 QString FormatNewMode(const CMediaRecord& medium)
 {
-    switch (medium.NewMode) {
-    case kEraseWholeTape: return LoadResString(Text::ModeWholeTape);
-    case kEraseHeader: return LoadResString(Text::ModeHeader);
+    switch (tape::MediumMode{medium.NewMode}) {
+    case tape::MediumMode::WholeTape: return LoadResString(Text::ModeWholeTape);
+    case tape::MediumMode::Header: return LoadResString(Text::ModeHeader);
     default: return LoadResString(Text::ModeHeaderAndSerial);
     }
 }

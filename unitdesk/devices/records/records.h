@@ -80,6 +80,7 @@ struct CDeviceRecord : CListRecord {
     RecordPlace Place() const override { return {DeviceNumber}; }
 
     std::string GetVendor() const { return Vendor; }
+    bool IsInUse() const { return OperationCode != tape::Operation::Idle && (DeviceFlags & tape::device_flag::kInUse); }
 
     std::uint8_t AdapterNumber = kNoDevice;
     std::uint8_t ScsiId = kNoDevice;

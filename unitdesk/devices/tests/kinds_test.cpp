@@ -1,4 +1,5 @@
 #include "platform/ui/application.h"
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/records/lookups.h"
 #include "unitdesk/devices/tests/model_test.h"
 
@@ -138,13 +139,14 @@ TEST_F(Kinds, PanesAreAsHighAsTheirLines)
 
 TEST_F(Kinds, PanesFillWhatTheyMeasure)
 {
-    constexpr QSize kCell(440, 240);
+    constexpr QSize kCell(600, 250);
     QImage sheet = Blank({4 * kCell.width(), 4 * kCell.height()});
     int cell = 0;
     for (const CDeviceNode* node : Assortment()) {
         for (const bool withPicture : {true, false}) {
             QImage pane = Blank(kCell);
             QPainter painter(&pane);
+            painter.setFont(ui::SystemFont());
             const QFontMetrics metrics = painter.fontMetrics();
             const QSize extent = node->Kind().MeasureItem(&metrics, node, withPicture);
             node->Kind().DrawItem(painter, node, extent, withPicture);
@@ -180,6 +182,64 @@ TEST_F(Kinds, EachListOptionShowsSomethingElse)
         seen << sheet.copy(item);
     }
     EXPECT_TRUE(PaintedArea(seen[4].copy(4, 0, 12, kItem.height())).isEmpty()) << "SCSI id 9 has no picture";
+    Show(sheet);
+}
+
+TEST_F(Kinds, AnItemsLinesStandNearerToEachOtherThanToTheNextItem)
+{
+    CDeviceNode* medium = Assortment()[4];
+    medium->Media().SetMediaName("H");
+    QImage item = Blank({240, 36});
+    QRect rect = item.rect();
+    QPainter painter(&item);
+    painter.setFont(GetNormalFont());
+    medium->Kind().DrawListItem(painter, rect, medium, kListSerial);
+
+    const QRect upper = PaintedArea(item.copy(rect.left(), 0, rect.width(), 18));
+    const QRect lower = PaintedArea(item.copy(rect.left(), 18, rect.width(), 18));
+    EXPECT_LT(18 + lower.top() - upper.top(), 18 + upper.top() - lower.top());
+}
+
+TEST_F(Kinds, EveryStateHasAPictureOfItsOwn)
+{
+    using enum Badge;
+    using namespace tape::slot_flag;
+    QList<QImage> seen;
+    const auto expect = [&](const auto& record, const std::vector<Badge>& badges) {
+        EXPECT_EQ(BadgesOf(record), badges) << seen.size();
+        const QImage picture = PictureOf(record).toImage();
+        EXPECT_FALSE(seen.contains(picture)) << seen.size();
+        seen << picture;
+    };
+
+    CChangerRecord& changer = Report(Changer())->Changer();
+    expect(changer, {});
+    changer.ChangerState = tape::ChangerState::Loading;
+    expect(changer, {Busy});
+    changer.ChangerState = tape::ChangerState::Attention;
+    expect(changer, {Attention});
+
+    expect(Report(Drive(4, tape::device_flag::kNoMedium))->Drive(), {Empty});
+    CDriveRecord& drive = Report(Drive(4))->Drive();
+    expect(drive, {Loaded});
+    drive.BusyFlags = tape::busy_flag::kBusy;
+    expect(drive, {Busy, Loaded});
+    drive.BusyFlags = tape::busy_flag::kOffline;
+    expect(drive, {Attention, Loaded});
+
+    expect(ReportSlot({.slotFlags = kBlank})->Media(), {Badge::Blank});
+    expect(ReportSlot({.slotFlags = kBlank | kWriteProtected})->Media(), {Protected, Badge::Blank});
+    expect(ReportSlot({.slotFlags = kBlank | kCleaningTape})->Media(), {Cleaning});
+    expect(ReportSlot({.mediumFlags = tape::medium_flag::kDismounted})->Media(), {Dismounted});
+    expect(ReportSlot({})->Media(), {});
+    EXPECT_EQ(seen.back(), LoadTapePicture(static_cast<std::uint16_t>(changer.DeviceState), 0).toImage())
+        << "no badge stays on the shared bitmap";
+
+    QImage sheet = ::Blank({6 * seen[0].width(), 2 * seen[0].height()});
+    for (int index = 0; const QImage& picture : seen) {
+        QPainter(&sheet).drawImage(index % 6 * picture.width(), index / 6 * picture.height(), picture);
+        ++index;
+    }
     Show(sheet);
 }
 

@@ -26,6 +26,20 @@ private:
     }
 };
 
+/// Inverts what lies below it, so that it shows on a selected row too.
+class SizingLine final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.fillRect(rect(), Qt::white);
+    }
+};
+
 /// An open-ended heading runs into the window's edge, and has no shadow there.
 void DrawHeading(QPainter& painter, const QPalette& palette, QRect rect, const QString& text, bool openEnded)
 {
@@ -71,9 +85,7 @@ bool CColumnWnd::Create(int columnCount, const QRect& rect, QWidget* parent, ui:
     connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int scrolled) { SetScrollOffset(scrolled + list_->viewport()->width()); });
 
-    sizingLine_ = new QWidget(this);
-    sizingLine_->setPalette(QPalette(Qt::black, Qt::black));
-    sizingLine_->setAutoFillBackground(true);
+    sizingLine_ = new SizingLine(this);
     sizingLine_->hide();
 
     setGeometry(rect);
@@ -125,8 +137,7 @@ bool CColumnWnd::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::FontChange: Arrange(); break;
+    case QEvent::Resize: Arrange(); break;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         if (frame_)
@@ -144,6 +155,7 @@ void CColumnWnd::paintEvent(QPaintEvent*)
     painter.fillRect(strip, palette().button());
     painter.fillRect(0, strip.bottom(), width(), 1, Qt::black);
     painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setFont(headingFont_);
     for (const CColumnInfo& column : columns_) {
         QRect heading(column.right - column.width - scrollOffset_, 0, column.width, strip.height());
         const bool openEnded = heading.right() > strip.right() || &column == &columns_.back();

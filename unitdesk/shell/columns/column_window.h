@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outline/view.h"
+#include "platform/ui/application.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     /// `position` is where the list's right border lies, counted from the left edge of its rows.
     void SetScrollOffset(int position);
     int ScrollOffset() const { return scrollOffset_; }
-    int HeadingHeight() const { return fontMetrics().height() + 1; }
+    int HeadingHeight() const { return QFontMetrics(headingFont_).height() + 1; }
 
 protected:
     bool event(QEvent* event) override;
@@ -64,6 +65,7 @@ private:
     void MoveSizingLine(int x);
     void Arrange();
 
+    const QFont headingFont_ = ui::SystemFont();
     std::vector<CColumnInfo> columns_;
     QPointer<outline::View> list_;
     QPointer<QWidget> frame_;

@@ -1,6 +1,5 @@
 #include "unitdesk/shell/tabs/tab_window.h"
 
-#include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "unitdesk/shell/support/res_library.h"
 
@@ -12,24 +11,16 @@ namespace {
 
 constexpr common::TabMetrics kMetrics{.margins = {4, 4}, .pageMargins = {5, 5}, .hitOverhang = 5};
 
-void FillLightGrey(QWidget& window)
-{
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, ui::kLightGrey);
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-}
-
 } // namespace
 
 CUDTabSheet::CUDTabSheet()
 {
-    FillLightGrey(*this);
+    setAutoFillBackground(true);
 }
 
 CUDTabWnd::CUDTabWnd() : TabWindow(kMetrics)
 {
-    FillLightGrey(*this);
+    setAutoFillBackground(true);
 }
 
 bool CUDTabWnd::Create(QWidget* parent, const QRect& rect, ui::Id id, int tabCount)

@@ -25,7 +25,7 @@ CTSView::CTSView(CTSDoc& document, QWidget* parent)
     : QAbstractScrollArea(parent), DocumentView(document), document_(document)
 {
     setFrameShape(NoFrame);
-    setFont(GetNormalFont());
+    setFont(ui::SystemFont());
     setAccessibleName("Details");
     viewport()->setMouseTracking(true);
 }

@@ -1,5 +1,6 @@
 #include "unitdesk/shell/views/device_list.h"
 
+#include "unitdesk/devices/kinds/badges.h"
 #include "unitdesk/devices/kinds/state_kind.h"
 
 #include <QMouseEvent>
@@ -130,8 +131,9 @@ COutlineItem* CDeviceList::AddDeviceItem(COutlineItem* parent, const DeviceRow& 
 
 void CDeviceList::AddDeviceChild(int parentRow, const DeviceRow& row)
 {
-    if (COutlineItem* parent = GetItemAtRow(parentRow))
-        Place(parent, FieldsOf(row));
+    const COutlineItem* parent = GetItemAtRow(parentRow);
+    if (parent && !FindDeviceChild(parent, row.node))
+        AddItem(parent->m_nLevel + 1, parentRow, FieldsOf(row));
 }
 
 COutlineItem* CDeviceList::Place(COutlineItem* parent, OutlineFields fields)
@@ -218,6 +220,10 @@ void CDeviceList::DrawDeviceRow(QPainter& painter, const outline::RowPaint& row,
     if (layout.parts.checkBox.to > 0)
         draw(layout.parts.checkBox.from, Boxes().CheckBox(item.m_nSelState));
     draw(layout.picture, item.IsExpanded() ? item.expandedImage : item.image);
+    if (const CDeviceNode* node = NodeOf(&item)) {
+        const QRect cell(row.rect.left() + layout.picture, row.rect.top(), kCell, row.rect.height());
+        DrawSmallBadge(painter, cell, node->Record());
+    }
 
     // A narrow first column cuts the pictures off.
     if (textRight < layout.parts.textArea)

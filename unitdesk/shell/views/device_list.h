@@ -48,7 +48,7 @@ public:
 
     /// Adds the item, with a row unless the parent is closed. A parent gets no second item for a node.
     COutlineItem* AddDeviceItem(COutlineItem* parent, const DeviceRow& row);
-    /// For answering `WM_OL_EXPAND`: the expansion makes the rows.
+    /// For answering `WM_OL_EXPAND`: the expansion makes the rows. Under an open parent `kHasRow` asks for one at once.
     void AddDeviceChild(int parentRow, const DeviceRow& row);
     void DeleteDeviceItem(COutlineItem* position) { DeleteItemAt(position); }
     /// Replaces the item and its descendants by copies under the parent; under a closed one they only go.

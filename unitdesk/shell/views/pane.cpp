@@ -14,9 +14,6 @@ constexpr int kMargin = 6;
 
 void HostControl(QWidget& pane, QWidget& control)
 {
-    QPalette palette = pane.palette();
-    palette.setColor(QPalette::Window, ui::kLightGrey);
-    pane.setPalette(palette);
     pane.setAutoFillBackground(true);
     pane.setFocusProxy(&control);
 

@@ -36,7 +36,8 @@ TEST(HelpFiles, HaveATopicForEveryContextThatAProgramAsksFor)
     const std::pair<const char*, std::vector<std::uint32_t>> files[] = {
         {"UNITDESK.HLP", {20,  40,  90,  100, 110, 130, 140, 150, 160, 170, 190, 200, 210, 220, 230,
                           240, 250, 260, 270, 280, 290, 300, 350, 360, 361, 368, 369, 370, 371, 372}},
-        {"TARNWELL.HLP", {250, 430, 1520, 1600, 1610, 1620, 1630, 1640, 1650, 1660, 1670, 1680, 1690, 1750, 1760}},
+        {"TARNWELL.HLP",
+         {250, 430, 1520, 1600, 1610, 1620, 1630, 1640, 1650, 1660, 1670, 1680, 1690, 1750, 1760, 1800}},
         // The messages in the demo's job logs.
         {"TARNWELL.HLP", {10007, 10015, 10021, 10034, 10052, 10068, 11012, 11030, 11044, 26047}},
         {"TWSNAPIN.HLP", {157, 221}},

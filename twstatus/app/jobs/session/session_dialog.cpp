@@ -27,20 +27,20 @@ CJSSessionMsgDlg::CJSSessionMsgDlg(const twdlgs5::FileHandle& status, const twdl
 ui::Outcome CJSSessionMsgDlg::OnInitDialog()
 {
     messages_->CreateFiles();
-    WriteSessionMessages(session_);
+    WriteMessagesOf(session_);
     if (session_.continuation)
-        WriteSessionMessages(*session_.continuation);
+        WriteMessagesOf(*session_.continuation);
     messages_->Fill();
     adjustSize();
     ui::CenterOverWindow(this, ui::MainWindow());
     return ui::Outcome::Stay;
 }
 
-void CJSSessionMsgDlg::WriteSessionMessages(const twdlgs5::StatusIndexNode& part)
+void CJSSessionMsgDlg::WriteMessagesOf(const twdlgs5::StatusIndexNode& part)
 {
     for (const twdlgs5::StatusIndexNode& node : part.messages) {
         if (const auto message = twdlgs5::JSFREADENTRY(status_, node))
-            messages_->WriteMessage(*message);
+            WriteSessionMessage(*message);
     }
 }
 

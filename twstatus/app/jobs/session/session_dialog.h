@@ -17,7 +17,8 @@ public:
 private:
     ui::Outcome OnInitDialog() override;
     void ShowHelp() override;
-    void WriteSessionMessages(const twdlgs5::StatusIndexNode& part);
+    void WriteMessagesOf(const twdlgs5::StatusIndexNode& part);
+    void WriteSessionMessage(const twdlgs5::JobMessageRecord& message) { messages_->WriteMessage(message); }
 
     const twdlgs5::FileHandle& status_;
     const twdlgs5::StatusIndexNode& session_;

@@ -30,6 +30,14 @@ protected:
     CTreeDiskWnd& Tree() { return *Screen().Get<CTreeDiskWnd>(CJSServerPage::kTree); }
     void Select(const QString& id) { Screen().Choose(CJobView::kListId, '\t' + id + '\t'); }
     void ClickTitle(int column) { ui::Send(List().parentWidget(), WM_COLLISTCOLCLICK{.column = column}); }
+    /// The content of each, by its name.
+    static std::map<std::string, std::string> StatusFiles()
+    {
+        std::map<std::string, std::string> files;
+        for (const dos::FileInfo& file : dos::FindFiles(PathOf("*.*")).ValueOr({}))
+            files[file.name] = dos::ReadFile(PathOf(file.name)).ValueOr({});
+        return files;
+    }
     void Reactivate()
     {
         frame.Area().setActiveSubWindow(nullptr);
@@ -57,18 +65,54 @@ TEST_F(JobWindow, DeletingAsksAndRemovesBothFilesAndTheRow)
     EXPECT_FALSE(user.CanRun(Command::DeleteJob));
 }
 
-TEST_F(JobWindow, TheRowStaysOnlyWhileItsStatusFileDoes)
+TEST_F(JobWindow, AFailedRemovalIsReportedAndCostsNoOtherJob)
 {
+    const auto before = StatusFiles();
+    const auto without = [&](std::initializer_list<const char*> names) {
+        auto files = before;
+        for (const char* name : names)
+            EXPECT_EQ(files.erase(name), 1U) << name;
+        return files;
+    };
     Open();
     Select("12");
     base::FailNext("DeleteFile");
-    user.Run(Command::DeleteJob, BoxWith("Permanently?"), BoxWith("status data files for Job with ID: 12"));
+    user.Run(Command::DeleteJob, BoxWith("Permanently?"),
+             Box("Unable to delete status data files for Job with ID: 12"));
     EXPECT_EQ(JobIds(), "13 12 11");
-    EXPECT_TRUE(dos::Exists(PathOf("12.NDX")));
+    EXPECT_EQ(StatusFiles(), before);
 
-    dos::DeleteFile(PathOf("12.NDX"));
-    user.Run(Command::DeleteJob, BoxWith("Permanently?"), BoxWith("status index file for Job with ID: 12"));
+    base::FailNext("DeleteFile", 1, 1);
+    user.Run(Command::DeleteJob, BoxWith("Permanently?"),
+             Box("Unable to delete status index file for Job with ID: 12"));
     EXPECT_EQ(JobIds(), "13 11");
+    EXPECT_EQ(StatusFiles(), without({"12.STS"}));
+
+    // The index that is left over disturbs neither the next listing nor the next deletion.
+    user.Do([&] { window->close(); });
+    Open();
+    EXPECT_EQ(JobIds(), "13 11");
+    Select("11");
+    dos::DeleteFile(PathOf("11.NDX"));
+    user.Run(Command::DeleteJob, BoxWith("Permanently?"), BoxWith("status index file for Job with ID: 11"));
+    EXPECT_EQ(JobIds(), "13");
+    EXPECT_EQ(StatusFiles(), without({"12.STS", "11.STS", "11.NDX"}));
+}
+
+TEST_F(JobWindow, ALongHomeIsNotCut)
+{
+    std::string home = "SYS:APPS";
+    while (home.size() < 130)
+        home += "\\LONGNAME";
+    const JobLog log({.jobId = 21});
+    site::AddServer("FS2")
+        .InstallProduct(home)
+        .RunEngine()
+        .LogIn()
+        .AddFile(home + "\\STATUS\\21.STS", log.StatusContent())
+        .AddFile(home + "\\STATUS\\21.NDX", log.IndexContent());
+    Open("FS2");
+    EXPECT_EQ(JobIds(), "21");
 }
 
 TEST_F(JobWindow, CheckingAServerListsItsJobsAndExpiresThemByTheHostsPeriod)
@@ -161,6 +205,9 @@ TEST_F(JobWindow, OptionsWriteOnlyWhatChangedAndSayWhenTheyCannot)
     };
     user.Run(Command::JobOptions, chooseErrors, BoxWith("could not be saved"));
     EXPECT_EQ(config.GetInt("JobStatus", "ViewConfig", -1), -1);
+
+    user.Run(Command::JobOptions, [](Dialog& dialog) { dialog.Ok(); });
+    EXPECT_EQ(config.GetInt("JobStatus", "ViewConfig", -1), kViewErrors) << "the next OK tries again";
 }
 
 TEST_F(JobWindow, ItBringsItsMenuAndMovesTheFocus)

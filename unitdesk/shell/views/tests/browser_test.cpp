@@ -1,4 +1,5 @@
 #include "unitdesk/shell/support/settings.h"
+#include "unitdesk/shell/views/context_menu.h"
 #include "unitdesk/shell/views/detail_view.h"
 #include "unitdesk/shell/views/tests/views_test.h"
 
@@ -159,6 +160,53 @@ TEST_F(Browser, TheContextMenuRunsTheWindowsCommandsOnTheClickedRow)
     EXPECT_EQ(doc.Selection()->Device().Product, "Solo");
     RightClick(PointOn(List(), "WEEK1"), [](twtest::Window& menu) { menu.Click("Load..."); });
     EXPECT_EQ(loaded, "WEEK1");
+}
+
+TEST_F(Browser, TheContextMenuSeparatesOnlyTheSectionsThatOfferSomething)
+{
+    Open();
+    const auto menuOf = [](const CDeviceNode* node) {
+        std::vector<int> commands;
+        for (const auto& item : ContextMenuOf(*node))
+            commands.push_back(item.command);
+        return commands;
+    };
+    auto library = Library();
+    library.slotsInUse = library.importExportCount = 1;
+    library.changerFlags = tape::changer_flag::kCanClean;
+    EXPECT_THAT(menuOf(Report(library)),
+                ElementsAre(40002, 40003, 40956, 40007, 40008, 40009, 40010, 0, 40011, 40012, 0, 40014, 0, 40016));
+    EXPECT_THAT(menuOf(Report(LibraryDrive(3))), ElementsAre(40014, 0, 40016));
+    EXPECT_THAT(menuOf(doc.Nodes(kAdapterKind).front()), ElementsAre(40016));
+}
+
+TEST_F(Browser, ARowShowsAStateThatItsTextDoesNot)
+{
+    Open();
+    Toggle(List(), "Library");
+    const QImage before = List().grab().toImage();
+    user.Do([this] { ReportSlot({.slot = 0, .name = "WEEK1", .slotFlags = tape::slot_flag::kWriteProtected}); });
+    EXPECT_NE(List().grab().toImage(), before);
+}
+
+TEST_F(Browser, AChildThatAsksForItsRowGetsItAtOnce)
+{
+    Open();
+    DeviceRow row{.kind = RowKind::Medium, .flags = outline::kHasRow, .text = "X", .node = doc.Nodes(kMediaKind)[0]};
+    List().AddDeviceChild(0, row);
+    List().AddDeviceChild(0, row);
+    EXPECT_THAT(Rows(List()), ElementsAre("NARROW", ".NORVIK Library", ".X", "WIDE", ".NORVIK Solo"));
+}
+
+TEST_F(Browser, TheDetailsScrollWhenThePaneIsTooSmall)
+{
+    Open();
+    EXPECT_EQ(detail->verticalScrollBar()->maximum(), 0);
+    user.Do([this] { frame.resize(720, 180); });
+    EXPECT_EQ(detail->verticalScrollBar()->maximum(), detail->TotalSize().height() - detail->viewport()->height());
+    const QImage top = detail->viewport()->grab().toImage();
+    detail->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_NE(detail->viewport()->grab().toImage(), top);
 }
 
 TEST_F(Browser, TheContextMenuClosesWhenItsMediumGoes)
