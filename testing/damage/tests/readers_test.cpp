@@ -287,23 +287,43 @@ std::string ServerTable(std::size_t recordSize)
 void ServerTables(const Run& run)
 {
     using namespace twstatus;
-    const std::string home = "C:\\TARNWELL";
-    const base::HostPath directory = OnDriveC("TARNWELL/NLM");
-    fs::create_directories(directory);
-    const std::pair<const char*, std::string> tables[] = {
-        {"MEDIA.CTP", ServerTable(80 + 128)}, {"BOARD.CTP", ServerTable(112)}, {"DEVICE.CTP", ServerTable(100)}};
+    struct Table {
+        const char* name;
+        std::string good;
+        bool (*read)();
+    };
+    const std::string media = ServerTable(80 + 128);
+    const std::string devices = ServerTable(100);
+    const Table tables[] = {
+        {"MEDIA.CTP", media, [] { return FirstMediaTypeName("FS1").has_value(); }},
+        {"MEDIA.CTP", media, [] { return ReadMediaSubRecords("FS1", "\1").has_value(); }},
+        {"MEDIA.CTP", media,
+         [] {
+             return MediaNameForSubRecord("FS1", "\1", 0, {1, 0}).has_value();
+         }},
+        {"MEDIA.CTP", media,
+         [] {
+             return ReadMediaForDevice("FS1", {1, 0}).has_value();
+         }},
+        {"MEDIA.CTP", media,
+         [] {
+             return MediaNameForDevice("FS1", {1, 0}).has_value();
+         }},
+        {"BOARD.CTP", ServerTable(112), [] { return ReadBoards("FS1").has_value(); }},
+        {"DEVICE.CTP", devices,
+         [] {
+             return ReadDevicesByPair("FS1", {1, 0}).has_value();
+         }},
+        {"DEVICE.CTP", devices,
+         [] {
+             return ReadDevice("FS1", {1, 0}).has_value();
+         }},
+    };
+    const base::HostPath directory = site::AddServer("FS1").InstallProduct().LogIn().Locate("SYS:TARNWELL\\NLM");
     run([&](Damage& damage) {
-        for (const auto& [name, table] : tables)
-            Put(directory / name, damage(table));
-        ListMediaTypeNames(home);
-        const std::array read{ReadMediaSubRecords(home, "\1").has_value(),
-                              MediaNameForSubRecord(home, "\1", 0, {1, 0}).has_value(),
-                              ReadMediaForDevice(home, {1, 0}).has_value(),
-                              MediaNameForDevice(home, {1, 0}).has_value(),
-                              ReadBoards(home).has_value(),
-                              ReadDevicesByPair(home, {1, 0}).has_value(),
-                              ReadDevice(home, {1, 0}).has_value()};
-        return std::ranges::count(read, false) == 0;
+        const Table& table = damage.OneOf(tables);
+        Put(directory / table.name, damage(table.good));
+        return table.read();
     });
 }
 
