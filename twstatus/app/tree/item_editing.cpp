@@ -48,17 +48,22 @@ std::optional<std::string> TextOfAddedItem(TreeNodeKind kind, std::string_view n
 
 } // namespace
 
-bool CTreeDiskWnd::HasExpandBox(TreeNodeKind kind, int level) const
+TreeFields CTreeDiskWnd::AtLevel(int level, TreeFields fields) const
 {
-    return kind != DSLeaf && !IsFileLike(kind) && !IsBeyondDepthLimit(level);
+    if (const TreeNodeKind kind{fields.type}; kind == DSLeaf || IsFileLike(kind) || IsBeyondDepthLimit(level))
+        fields.flags |= outline::kNoExpandBox;
+    return fields;
+}
+
+CTreeItem& CTreeDiskWnd::PlaceChild(CTreeItem* parent, TreeFields fields)
+{
+    return *AddTreeItem(parent, AtLevel(parent ? parent->m_nLevel + 1 : 0, std::move(fields))).item;
 }
 
 int CTreeDiskWnd::AddNodeChild(int level, int parentLine, TreeFields fields)
 {
-    if (!HasExpandBox(TreeNodeKind{fields.type}, level))
-        fields.flags |= outline::kNoExpandBox;
     fields.state = HasCategory(kCategoryFlatList) && selectNewChildren_ ? Check::On : Check::Off;
-    return InsertTreeItem(level, parentLine, std::move(fields));
+    return InsertTreeItem(level, parentLine, AtLevel(level, std::move(fields)));
 }
 
 CTreeItem* CTreeDiskWnd::AddNamedChild(CTreeItem& parent, TreeNodeKind kind, std::string_view name)
@@ -72,7 +77,7 @@ CTreeItem* CTreeDiskWnd::AddNamedChild(CTreeItem& parent, TreeNodeKind kind, std
     if (kind == NetworkWorkstation)
         fields.data2 =
             AllocNodeRecord(RecordKind::Workstation, {}, base::Format("%08.8s-%012.12s", TextOf(parent), *text));
-    return AddTreeItem(&parent, std::move(fields)).item;
+    return &PlaceChild(&parent, std::move(fields));
 }
 
 void CTreeDiskWnd::ShowChildren(CTreeItem& item)

@@ -28,7 +28,6 @@ std::optional<char> SeparatorBefore(const CTreeItem& item)
 
 std::string PathLevel(const CTreeItem& item)
 {
-    constexpr std::size_t kDriveLength = 2;
     std::string text = TextOf(item);
     if (IsOneOf(KindOf(item), {Volume, Drive}) && !text.ends_with(':'))
         text += ':';

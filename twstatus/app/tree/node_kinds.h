@@ -48,6 +48,10 @@ using TreePicture = twres3::Bitmap;
 inline constexpr std::size_t kNetworkLength = 8;
 inline constexpr std::size_t kNodeLength = 12;
 inline constexpr std::size_t kAddressLength = kNetworkLength + 1 + kNodeLength;
+/// A letter and a colon.
+inline constexpr std::size_t kDriveLength = 2;
+
+inline constexpr const char* kBinderyText = "Bindery";
 
 inline TreeNodeKind KindOf(const CTreeItem& item)
 {

@@ -33,7 +33,10 @@ void CTreeDiskWnd::HandleHooks()
     ui::Handle<WM_TREEEXPAND>(this, [this](const auto& hook) { return ExpandTreeItem(hook.line, hook.item); });
     ui::Handle<WM_TREECOMPARE>(this, [](const auto& hook) { return CompareNodes(*hook.item, *hook.sibling); });
     ui::Handle<WM_TREESELCHANGING>(this, [this](const auto& hook) {
-        return ui::Send(Owner(), WM_TREECHECKING{.line = hook.line, .item = hook.item});
+        if (!ui::Send(Owner(), WM_TREECHECKING{.line = hook.line, .item = hook.item}))
+            return false;
+        ui::Send(Owner(), WM_TREECHECKED{.item = hook.item});
+        return true;
     });
     ui::Handle<WM_TREESELCHANGED>(this,
                                   [this](const auto& hook) { ui::Send(Owner(), WM_TREECHECKED{.item = hook.item}); });

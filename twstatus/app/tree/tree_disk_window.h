@@ -134,7 +134,10 @@ private:
     void ShowChildren(CTreeItem& item);
     void FillTopLevel();
     bool IsBeyondDepthLimit(int level) const { return depthLimit_ && level >= *depthLimit_; }
-    bool HasExpandBox(TreeNodeKind kind, int level) const;
+    /// Takes the expand box from an item that cannot be opened at that level.
+    TreeFields AtLevel(int level, TreeFields fields) const;
+    /// The new child, or the equal one that was there. Null stands for the top level.
+    CTreeItem& PlaceChild(CTreeItem* parent, TreeFields fields);
     void Describe(CTreeItem& item) { selection_.Rebuild(item, server_, HasStyle(kTreeCheckBoxes)); }
     CTreeItem* FindFirst(const std::function<bool(const CTreeItem&)>& matches) const;
     CTreeItem* FindByText(TreeNodeKind kind, std::string_view text, std::size_t length) const;

@@ -9,6 +9,7 @@ namespace twstatus {
 /// The item, still in its old state, is about to be checked or unchecked. False, or no handler, refuses.
 using WM_TREECHECKING = TreeHook<0x52F, bool>;
 
+/// Sent twice: when the change has been granted, and when the item has its new state.
 struct WM_TREECHECKED : ui::Message<0x530> {
     CTreeItem* item;
 };

@@ -50,7 +50,7 @@ int TreeLoader::ListDirectory()
     int count = 0;
     if (KindOf(*parent_) == Volume && at_.text.starts_with("SYS") && Has(kOptionBindery) &&
         !NWISSERVER40(at_.currentServer))
-        count += Add(Bindery, TreePicture::TreeSystemFile, "Bindery");
+        count += Add(Bindery, TreePicture::TreeSystemFile, kBinderyText);
 
     const std::string pattern = path + (path.ends_with('\\') ? "*.*" : "\\*.*");
     const auto entries = dos::FindFiles(pattern, dos::kHidden | dos::kSystem | dos::kDirectory);

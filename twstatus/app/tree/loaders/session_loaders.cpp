@@ -11,8 +11,6 @@ using twcore::FindMode;
 
 namespace {
 
-constexpr std::size_t kDriveLength = 2;
-
 std::string AddressOfMember(const TreeNodeRecord& record)
 {
     const std::string_view fullName = record.second;

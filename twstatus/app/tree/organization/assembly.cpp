@@ -176,7 +176,8 @@ private:
             ListAllVolumes(entry);
         else if (!IsWhole(source) || !IsOneOf(kind, {LocalRoot, LocalMachine, AllDrives}))
             CollectDisks(source, entry);
-        if (kind == AgentWorkstation && !IsWhole(source))
+        // Once its drives are listed, an entry no longer stands for what lies beside them.
+        if (kind == AgentWorkstation && (!IsWhole(source) || !entry.disks.empty()))
             CollectRootDisk(source, entry);
         if (IsWhole(source) || !entry.disks.empty())
             entries_.push_back(std::move(entry));

@@ -82,8 +82,8 @@ int CTreeDiskWnd::FillCheckedCategories()
     };
     fill(Text::TreeServers, ServerCategory, [this](CTreeItem* category) {
         for (const std::string& name : ServersOfCategory(*this)) {
-            CTreeItem* server = AddTreeItem(category, NodeFields(Server, TreePicture::TreeServer, name)).item;
-            TreeSelection().ResolveItemContext(*server, server_);
+            CTreeItem& server = PlaceChild(category, NodeFields(Server, TreePicture::TreeServer, name));
+            TreeSelection().ResolveItemContext(server, server_);
         }
     });
     fill(Text::TreeDSTrees, DSTreeCategory, [this](CTreeItem* category) { TreeLoader(*this, category).ListDSTrees(); });

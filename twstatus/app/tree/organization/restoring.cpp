@@ -118,10 +118,7 @@ private:
     /// The child that is there, or a new one.
     CTreeItem& Place(CTreeItem* parent, TreeNodeKind kind, TreePicture picture, std::string text)
     {
-        TreeFields fields = NodeFields(kind, picture, std::move(text));
-        if (!tree_.HasExpandBox(kind, parent ? parent->m_nLevel + 1 : 0))
-            fields.flags |= outline::kNoExpandBox;
-        return *tree_.AddTreeItem(parent, std::move(fields)).item;
+        return tree_.PlaceChild(parent, NodeFields(kind, picture, std::move(text)));
     }
 
     bool BelongsToLocalRoot(const TreeNodeRecord& entry) const
@@ -175,6 +172,9 @@ private:
 
     void RestoreDisk(CTreeItem& source, const TWDDISK& disk)
     {
+        // An entry that was made from the source's own line has a disk without a name.
+        if (disk.pszDiskName.empty())
+            return;
         const bool isRoot = KindOf(source) == AgentWorkstation && disk.pszDiskName == kRootDisk;
         CTreeItem& top = isRoot ? source : PlaceDisk(source, disk);
         Mark(top, disk.paths.empty());
@@ -182,7 +182,7 @@ private:
         const std::string_view separators = isRoot ? "\\/" : "\\";
         for (const PathEntry& path : disk.paths) {
             if (path.flags & PathEntry::kBindery)
-                Mark(Place(&top, Bindery, TreePicture::TreeSystemFile, "Bindery"), true);
+                Mark(Place(&top, Bindery, TreePicture::TreeSystemFile, kBinderyText), true);
             else
                 RestorePath(top, path, separators);
         }

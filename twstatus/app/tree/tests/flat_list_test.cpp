@@ -31,8 +31,7 @@ TEST_F(ServerList, HoldsTheServersLoggedInToCheckedAndAsksItsOwnerBeforeAChange)
     tree->SetItemSelState(1, Check::Off);
     EXPECT_EQ(tree->GetTreeItem(0)->m_nSelState, Check::On);
     EXPECT_EQ(tree->GetTreeItem(1)->m_nSelState, Check::Off);
-    EXPECT_EQ(changed.removeAll("FS1"), 0);
-    EXPECT_TRUE(changed.contains("FS2"));
+    EXPECT_EQ(changed.join(' '), "FS2 FS2");
 
     fs3.LogIn();
     tree->ReloadTree();

@@ -192,6 +192,35 @@ TEST_F(Organizations, WorkstationsOfEveryKindSurviveTheRoundTrip)
     EXPECT_THAT(Checked(), ElementsAre());
 }
 
+TEST_F(Organizations, AWholeAgentWorkstationKeepsTheDirectoriesBesideItsDrives)
+{
+    TreeNodeRecord entry = *AllocNodeRecord(RecordKind::AgentWorkstation, "mixed");
+    entry.disks = {{.pszDiskName = "C:"}, {.pszDiskName = "/", .paths = {{"/usr", {}, PathEntry::kWhole}}}};
+    Restore({entry}, kCategoryAgentWorkstations);
+    Tick({"mixed"});
+    EXPECT_THAT(Disks(Build().at(0)), ElementsAre("C:", "/ <\\usr *>"));
+}
+
+TEST_F(Organizations, AHostsAgentsSurviveTheRoundTrip)
+{
+    workstations::Add(workstations::Share{"\\\\FS1", "SYS"});
+    Create(kCategoryAgentHosts);
+    OpenAll({"Agent Hosts", "\\\\FS1", "SYS"});
+    Tick({"PUBLIC"});
+    const auto checked = Checked();
+    const Organization built = Build();
+    EXPECT_THAT(Disks(built.at(0)), ElementsAre("SYS <\\PUBLIC *>"));
+    Restore(built, kCategoryAgentHosts);
+    EXPECT_EQ(Checked(), checked);
+}
+
+TEST_F(Organizations, AnEntryOfTheServerItselfRestoresNoVolume)
+{
+    Create(kCategoryServers, 0, "FS1", 0);
+    Restore({*tree->MakeSelectedEntry()}, kCategoryServers);
+    EXPECT_EQ(Item("FS1").m_nChildren, 0);
+}
+
 TEST_F(Organizations, UnopenedWorkstationCategoriesComeFromTheDatabase)
 {
     AddWorkstations();

@@ -57,6 +57,18 @@ TEST_F(TreePaths, ItemsAreAddedRenamedAndDeletedByHand)
     EXPECT_EQ(tree->Selection().resolvedItem, &Item("DATABASE"));
 }
 
+TEST_F(TreePaths, WhatCannotBeOpenedHasNoExpandBoxHoweverItWasAdded)
+{
+    Create(kCategoryServers, 0, "FS1/SYS:");
+    EXPECT_TRUE(tree->AddItemByKind(TreeNodeKind::File, "A.TXT")->Has(outline::kNoExpandBox));
+
+    Create(kCategoryServers);
+    tree->SetDepthLimit(1);
+    tree->SetItemSelState(0, Check::On);
+    ASSERT_EQ(tree->FillCheckedCategories(), 1);
+    EXPECT_TRUE(tree->FindItemByText("FS1", TreeNodeKind::Server).item->Has(outline::kNoExpandBox));
+}
+
 TEST_F(TreePaths, AnAddedWorkstationGetsAWholeAddressAndKeepsItThroughABadRename)
 {
     Create(kCategoryNetworks);
