@@ -1,6 +1,6 @@
 #include "standins/programs/tarnwell/manager_window.h"
 
-#include "platform/base/text.h"
+#include "platform/base/format.h"
 #include "platform/desktop/dde.h"
 #include "platform/desktop/launch.h"
 #include "platform/ui/layout.h"
@@ -31,7 +31,7 @@ ManagerWindow::ManagerWindow()
     using namespace ui;
     setWindowTitle(kCaption);
     // The job status program finds this window by the caption stored here.
-    twnet::NWSETTWFILEINI(twnet::TWGETPRODUCTDIR() + "\\TARNWELL.INI");
+    twnet::NWSETTWFILEINI(base::Format("%s\\TARNWELL.INI", twnet::TWGETPRODUCTDIR()));
     twnet::NWSETTWINISTRING("Class", "main", kCaption);
 
     SetLayout(this, Column{Row{"&Server:", server_, Stretch{}, devices_},
