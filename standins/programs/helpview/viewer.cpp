@@ -15,6 +15,7 @@ constexpr char kProductHelpFile[] = "tarnwell";
 constexpr char kNavigatorClass[] = "TForm1";
 constexpr int kNavigatorToFront = 136;
 constexpr int kPageMargin = 14;
+constexpr int kParagraphGap = 8;
 
 } // namespace
 
@@ -77,6 +78,12 @@ void Viewer::Display()
 {
     const Topic& topic = *CurrentTopic();
     page_->setMarkdown("## " + (&topic == &book_.Contents() ? book_.Title() : topic.title) + "\n\n" + topic.text);
+    // Qt sets Markdown with no room between a list and what follows it.
+    QTextCursor everything(page_->document());
+    everything.select(QTextCursor::Document);
+    QTextBlockFormat spaced;
+    spaced.setBottomMargin(kParagraphGap);
+    everything.mergeBlockFormat(spaced);
     back_->setEnabled(history_.size() > 1);
     if (hasNavigator_)
         desktop::PostText(desktop::FindWindow(kNavigatorClass, {}), base::ToBytes(topic.Name()));
