@@ -11,7 +11,7 @@ QString FindItemText(const QWidget& menu, int command)
 {
     for (const QAction* item : menu.actions()) {
         if (item->menu()) {
-            if (const QString text = FindItemText(*item->menu(), command); !text.isEmpty())
+            if (QString text = FindItemText(*item->menu(), command); !text.isEmpty())
                 return text;
         } else if (item->data().toInt() == command) {
             return item->text();

@@ -134,7 +134,7 @@ base::HostPath SocketDirectory()
     // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
     const base::HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
     for (const base::HostPath& parent : {runtime, base::HostPath("/tmp")}) {
-        const base::HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
+        base::HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
         if (!parent.is_absolute() || (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST))
             continue;
         struct stat status {};

@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "platform/netware/internal/objects.h"
 #include "platform/netware/internal/rights.h"
+#include "platform/sqlite/snapshot.h"
 
 namespace nw {
 namespace {
@@ -96,6 +97,7 @@ std::size_t SegmentOffset(int segment)
 Result<std::uint8_t> GetBinderyAccessLevel(Connection connection)
 {
     return Query("GetBinderyAccessLevel", [&](Database& database) {
+        const sql::Snapshot snapshot(database);
         const Bindery bindery(database, connection);
         if (bindery.session.user == 0)
             return kAnonymousLevel;

@@ -4,6 +4,7 @@
 #include "platform/netware/internal/objects.h"
 #include "platform/netware/internal/rights.h"
 #include "platform/netware/internal/volume_paths.h"
+#include "platform/sqlite/snapshot.h"
 
 namespace nw {
 namespace {
@@ -89,8 +90,10 @@ Result<DiskSpace> GetVolumeSpace(Connection connection, std::string_view volume)
 
 Result<VolumeAccess> OpenVolume(Connection connection, std::string_view volume)
 {
-    return Query("OpenVolume",
-                 [&](Database& database) { return Access(database, ReachLoggedIn(database, connection), volume); });
+    return Query("OpenVolume", [&](Database& database) {
+        const sql::Snapshot snapshot(database);
+        return Access(database, ReachLoggedIn(database, connection), volume);
+    });
 }
 
 Code CreateDirectory(Connection connection, std::string_view text)

@@ -2,11 +2,62 @@
 
 #include "platform/base/text.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace ui {
+namespace {
+
+void Draw(QPainter& painter, const char* svg, const QRectF& cell)
+{
+    QSvgRenderer renderer{QByteArray(svg)};
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, cell);
+}
+
+/// An icon that is drawn only in the sizes that are asked for.
+class DrawingIcon final : public QIconEngine {
+public:
+    explicit DrawingIcon(const char* svg) : svg_(svg) {}
+
+    QIconEngine* clone() const override { return new DrawingIcon(svg_); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {64, 64}}; }
+
+    QSize actualSize(const QSize& room, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(room.width(), room.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& room, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize size = actualSize(room, mode, state);
+        const QString key = QString("icon %1 %2").arg(reinterpret_cast<quintptr>(svg_)).arg(size.width());
+        QPixmap picture;
+        if (!size.isEmpty() && !QPixmapCache::find(key, &picture)) {
+            picture = QPixmap(size);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            Draw(painter, svg_, picture.rect());
+            painter.end();
+            QPixmapCache::insert(key, picture);
+        }
+        // A plain icon has the style grey or highlight it.
+        return mode == QIcon::Normal ? picture : QIcon(picture).pixmap(size, mode);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    const char* svg_;
+};
+
+} // namespace
 
 QString Resources::Text(Id id) const
 {
@@ -21,9 +72,7 @@ QPixmap Resources::Render(const Strip& strip) const
     QPainter painter(&picture);
     QRectF cell(QPointF(), strip.cell);
     for (const std::string_view drawing : strip.drawings) {
-        QSvgRenderer renderer{QByteArray(drawings_.at(drawing))};
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        renderer.render(&painter, cell);
+        Draw(painter, drawings_.at(drawing), cell);
         cell.translate(strip.cell.width(), 0);
     }
     return picture;
@@ -51,12 +100,8 @@ QPixmap Resources::BitmapNamed(std::string_view name) const
 
 QIcon Resources::Icon(Id id) const
 {
-    QIcon icon;
-    if (const auto drawing = icons_.find(id); drawing != icons_.end()) {
-        for (const int size : {16, 32, 64})
-            icon.addPixmap(Render({QSize(size, size), {drawing->second}}));
-    }
-    return icon;
+    const auto drawing = icons_.find(id);
+    return drawing == icons_.end() ? QIcon() : QIcon(new DrawingIcon(drawings_.at(drawing->second)));
 }
 
 const MenuItems* Resources::Menu(Id id) const

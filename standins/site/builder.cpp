@@ -46,7 +46,7 @@ Server Install(const console::ServerSetup& setup)
 {
     CreateNetwork();
     console::InstallServer(setup);
-    const Server server = Server(setup.name).AddVolume("SYS");
+    Server server = Server(setup.name).AddVolume("SYS");
     for (const char* directory : {"SYS:SYSTEM", "SYS:MAIL", "SYS:LOGIN", "SYS:PUBLIC"})
         server.AddDirectory(directory);
     for (const char* directory : {"SYS:LOGIN", "SYS:PUBLIC"})

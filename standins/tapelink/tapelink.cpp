@@ -185,8 +185,8 @@ int TAPESERVERREQUEST(std::uint32_t* slot, std::string_view serverName, TapeRequ
     if (!answer)
         return kBadRequest;
     link.Broadcast(server, answer->events);
-    for (Reply& reply : answer->replies)
-        link.Queue(to, std::move(reply), &reply != &answer->replies.back());
+    for (std::size_t left = answer->replies.size(); Reply & reply : answer->replies)
+        link.Queue(to, std::move(reply), --left > 0);
     if (answer->finished)
         link.QueueEvent(server, answer->finished->Encode(), window);
     return kSent;

@@ -46,7 +46,7 @@ std::string NetworkOf(const std::string& address)
 std::string TakeLevel(std::string_view& path)
 {
     path.remove_prefix(std::min(path.find_first_not_of(kSeparators), path.size()));
-    const std::string level(path.substr(0, path.find_first_of(kSeparators)));
+    std::string level(path.substr(0, path.find_first_of(kSeparators)));
     path.remove_prefix(level.size());
     return level;
 }

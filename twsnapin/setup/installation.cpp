@@ -94,7 +94,7 @@ nw::Result<Queue> TWGetSetupQueue(MaybeText server)
     const auto login = TWGetActualConnInfo(server, AskUser::No);
     if (Failed(login, "TWGetSetupQueue :TWGetActualConnInfo failed \n"))
         return kNoConnection;
-    const auto queue = TWGetQueueIDCommonCode(*server, BuildQueueName(*server, login->type), *login);
+    auto queue = TWGetQueueIDCommonCode(*server, BuildQueueName(*server, login->type), *login);
     if (!queue) {
         TracePrintf(
             "TWGetSetupQueue :TWGetQueueIDCommonCode failed %d. This could be OK if queue did not previously exist\n",

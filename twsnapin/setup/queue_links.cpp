@@ -55,7 +55,7 @@ nw::Result<std::string> TWGetQServerName(MaybeText queue)
     const auto context = TWNWDSInit(ContextKind::TypelessRoot);
     if (Failed(context, "TWGetQServerName :TWNWDSInit failed %x\n"))
         return context.Error();
-    const auto name = FullNameOf(*context, *queue);
+    auto name = FullNameOf(*context, *queue);
     if (!name)
         return name;
     const auto servers = context->ReadTexts(*name, "Server");

@@ -9,10 +9,10 @@ namespace ds = nw::ds;
 
 nw::Result<std::string> BareName(const ds::Context& context, std::string_view fullName)
 {
-    const auto typeless = ds::RemoveAllTypes(fullName);
+    auto typeless = ds::RemoveAllTypes(fullName);
     if (Failed(typeless, "TWEnumDSObjInContext :NWDSRemoveAllTypes failed.return %x :\n"))
         return typeless;
-    const auto name = context.AbbreviateName(*typeless);
+    auto name = context.AbbreviateName(*typeless);
     if (Failed(name, "TWEnumDSObjInContext :NWDSAbbreviateName failed.return %x :\n"))
         return name;
     return name->substr(0, name->find('.'));

@@ -151,7 +151,7 @@ nw::Result<Queue> TWSearchForDefaultQueue(std::string_view server, const Connect
             return id.Error();
         return Queue{name, *id};
     }
-    const auto queue = TWGetDefaultQueueDS(server, login.connection, name);
+    auto queue = TWGetDefaultQueueDS(server, login.connection, name);
     if (!Failed(queue, "TWSearchForDefaultQueue :TWGetDefaultQueueDS return %x :\n"))
         return queue;
 

@@ -96,7 +96,7 @@ std::optional<AttachedServer> TWGetNextConnection(nw::Connection previous, std::
         if (!walk.Start())
             TracePrintf("TWGetNextConnection :NWGetConnectionList is empty.\n");
     }
-    while (const auto server = walk.Next()) {
+    while (auto server = walk.Next()) {
         if (Failed(nw::GetConnectionID(server->name), "TWGetNextConnection :NWGetNextConnectionID returned %x \n"))
             break;
         const auto info = ds::GetConnectionInfo(server->connection);

@@ -27,7 +27,7 @@ bool IsConnectionLoggedIn(std::string_view server)
 std::optional<std::string> FindServerOfTree(std::string_view tree, std::string_view except = {})
 {
     std::uint16_t iterator = 0;
-    while (const auto server = TWGetNextValidTWServer(iterator)) {
+    while (auto server = TWGetNextValidTWServer(iterator)) {
         if (*server != except && NWGETDSTREENAMEONSERVER(*server) == tree)
             return server;
     }

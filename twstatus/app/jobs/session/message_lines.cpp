@@ -31,7 +31,7 @@ bool PassesFilter(const twdlgs5::JobMessageRecord& message, int viewConfig)
 
 std::string CodedLine(const twdlgs5::JobMessageRecord& message)
 {
-    const std::string text = Printable(message.text);
+    std::string text = Printable(message.text);
     if (message.kind != MessageKind::Error && message.kind != MessageKind::Warning)
         return text;
     // Padded as a text, so that the zeros stand before a sign.
