@@ -1,6 +1,7 @@
 #include "platform/base/faults.h"
 #include "platform/dos/profile.h"
 #include "standins/twdlgs5/options_dialog.h"
+#include "twstatus/app/jobs/job_files.h"
 #include "twstatus/app/jobs/server_window.h"
 #include "twstatus/app/jobs/tests/job_test.h"
 
@@ -131,6 +132,20 @@ TEST_F(JobWindow, CheckingAServerListsItsJobsAndExpiresThemByTheHostsPeriod)
     Tree().SetItemSelState(1, Check::Off);
     EXPECT_EQ(JobIds(), "13 12 11");
     EXPECT_EQ(Column(9), "0 2 0");
+}
+
+TEST_F(JobWindow, ADamagedDeletePeriodCountsAsTheDefault)
+{
+    const std::pair<const char*, int> cases[] = {{"x", 7}, {"-1", 7}, {"3days", 7}, {"", 7}, {"0", 0}, {" 12 ", 12}};
+    for (const auto& [value, period] : cases) {
+        fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=" + std::string(value) + "\r\n");
+        EXPECT_EQ(ReadJobOptions("FS1").deletePeriod, period) << value;
+    }
+
+    fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=x\r\n");
+    JobLog({.jobId = 21}).Store(fs1, base::Now().addDays(-3));
+    Open();
+    EXPECT_EQ(JobIds(), "21 13 12 11");
 }
 
 TEST_F(JobWindow, SelectAllListsEveryServerThatHasAHome)
