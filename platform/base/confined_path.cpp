@@ -23,10 +23,11 @@ bool IsValidName(std::string_view name)
 std::size_t LevelLength(std::string_view path)
 {
     std::size_t length = 0;
-    // The second byte of a double-byte character may look like a backslash.
+    // The second byte of a double-byte character may look like a backslash. A lead byte never takes a separator into
+    // its character, though: a name that held one would name more than one level on disk, past the check for links.
     while (length < path.size() && !IsSeparator(path[length]))
-        length += IsLeadByte(path[length]) ? 2 : 1;
-    return std::min(length, path.size());
+        length += IsLeadByte(path[length]) && length + 1 < path.size() && !IsSeparator(path[length + 1]) ? 2 : 1;
+    return length;
 }
 
 HostPath HostName(std::string_view name)
