@@ -93,11 +93,19 @@ std::optional<HostPath> LocateBelow(const HostPath& root, std::span<const std::s
 {
     HostPath path = root;
     for (const std::string& level : levels) {
+        if (!IsOneName(level))
+            return std::nullopt;
         path = FindIgnoringCase(path, level);
         if (std::error_code error; fs::is_symlink(path, error) && !LeadsBelow(path, root))
             return std::nullopt;
     }
     return path;
+}
+
+bool IsOneName(std::string_view name)
+{
+    // Byte by byte: a lead byte hides no separator here.
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == name.npos;
 }
 
 std::string DosName(const HostPath& file)

@@ -82,6 +82,16 @@ TEST_F(Volumes, ADoubleByteNameHidesNoSeparator)
     EXPECT_FALSE(Resolve("SYS:PUBLIC\\L\xE9\\X", Access::Write));
 }
 
+TEST_F(Volumes, AListedNameIsOneName)
+{
+    fs1.AddFile("SYS:SYSTEM\\X.TXT", "x");
+    for (const char* name : {"..\\SYSTEM\\X.TXT", "\xE2\x80\xA6\\..\\X.TXT", "SYS:X.TXT", "C:X.TXT"})
+        ASSERT_TRUE(base::SaveFile(fs1.Locate("SYS:PUBLIC") / name, "x")) << name;
+    EXPECT_THAT(Names("SYS:PUBLIC\\*.TXT"), ElementsAre("A.TXT"));
+    base::SetDoubleByteSystem(true);
+    EXPECT_THAT(Names("SYS:PUBLIC\\*.TXT"), ElementsAre("A.TXT"));
+}
+
 TEST_F(Volumes, AMappedDriveHasItsOwnRootAndDirectory)
 {
     const int z = DriveNumber('z');

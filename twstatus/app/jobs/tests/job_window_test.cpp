@@ -148,6 +148,19 @@ TEST_F(JobWindow, ADamagedDeletePeriodCountsAsTheDefault)
     EXPECT_EQ(JobIds(), "21 13 12 11");
 }
 
+TEST_F(JobWindow, AListedNameCannotSteerADeletion)
+{
+    fs1.AddFile("SYS:SYSTEM\\VICTIM.STS", "v")
+        .AddFile("SYS:SYSTEM\\VICTIM.NDX", "v")
+        .AddFile("SYS:TARNWELL\\STATUS\\V.STS", "", base::Now().addDays(-30));
+    const base::HostPath status = fs1.Locate("SYS:TARNWELL\\STATUS");
+    std::filesystem::rename(status / "V.STS", status / "..\\..\\SYSTEM\\VICTIM.STS");
+    Open();
+    EXPECT_EQ(JobIds(), "13 12 11");
+    EXPECT_TRUE(dos::Exists("SYS:SYSTEM\\VICTIM.STS"));
+    EXPECT_TRUE(dos::Exists("SYS:SYSTEM\\VICTIM.NDX"));
+}
+
 TEST_F(JobWindow, SelectAllListsEveryServerThatHasAHome)
 {
     JobLog({.jobId = 21}).Store(AddProductServer("FS2"));
