@@ -23,10 +23,11 @@ bool IsValidName(std::string_view name)
 std::size_t LevelLength(std::string_view path)
 {
     std::size_t length = 0;
-    // The second byte of a double-byte character may look like a backslash.
+    // The second byte of a double-byte character may look like a backslash. A lead byte never takes a separator into
+    // its character, though: a name that held one would name more than one level on disk, past the check for links.
     while (length < path.size() && !IsSeparator(path[length]))
-        length += IsLeadByte(path[length]) ? 2 : 1;
-    return std::min(length, path.size());
+        length += IsLeadByte(path[length]) && length + 1 < path.size() && !IsSeparator(path[length + 1]) ? 2 : 1;
+    return length;
 }
 
 HostPath HostName(std::string_view name)
@@ -92,11 +93,19 @@ std::optional<HostPath> LocateBelow(const HostPath& root, std::span<const std::s
 {
     HostPath path = root;
     for (const std::string& level : levels) {
+        if (!IsOneName(level))
+            return std::nullopt;
         path = FindIgnoringCase(path, level);
         if (std::error_code error; fs::is_symlink(path, error) && !LeadsBelow(path, root))
             return std::nullopt;
     }
     return path;
+}
+
+bool IsOneName(std::string_view name)
+{
+    // Byte by byte: a lead byte hides no separator here.
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == name.npos;
 }
 
 std::string DosName(const HostPath& file)

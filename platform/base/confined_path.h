@@ -23,6 +23,10 @@ std::string JoinLevels(std::span<const std::string> levels);
 /// Empty when a link leads out of the root, or nowhere.
 std::optional<HostPath> LocateBelow(const HostPath& root, std::span<const std::string> levels);
 
+/// Whether a name that a directory listing gives is one name and no path: not "." or "..", and without a separator or
+/// a drive or volume colon. Any other is skipped, so that no listed name can steer where a path leads.
+bool IsOneName(std::string_view name);
+
 /// The name of a file on this machine as a DOS program sees it.
 std::string DosName(const HostPath& file);
 

@@ -213,7 +213,7 @@ Result<std::vector<FileInfo>> FindFiles(std::string_view pattern, Attributes inc
         std::error_code error;
         for (fs::directory_iterator entry(directory.host, error), end; entry != end; entry.increment(error)) {
             name = base::DosName(entry->path());
-            if (!Fits(pattern.substr(nameStart), name) || !directory.volume.IsVisible(levels))
+            if (!base::IsOneName(name) || !Fits(pattern.substr(nameStart), name) || !directory.volume.IsVisible(levels))
                 continue;
             if (std::error_code ignored;
                 entry->is_symlink(ignored) && !base::LocateBelow(directory.volume.root, levels))

@@ -1,4 +1,5 @@
 #include "platform/base/faults.h"
+#include "platform/base/text.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "platform/dos/profile.h"
@@ -63,6 +64,32 @@ TEST_F(Volumes, NoPathLeavesItsVolume)
 
     fs2.Attach();
     EXPECT_EQ(ReadFile("FS2/SYS:PUBLIC\\A.TXT").Error(), nw::kNotLoggedIn);
+}
+
+TEST_F(Volumes, ADoubleByteNameHidesNoSeparator)
+{
+    const base::HostPath outside = base::SiteDirectory().parent_path();
+    ASSERT_TRUE(base::SaveFile(outside / "SECRET.TXT", "secret"));
+    create_directory(outside / "OUT");
+    // Named as the double-byte system spells it: a lead byte keeps its case.
+    create_directory_symlink(outside / "OUT", fs1.Locate("SYS:PUBLIC") / "L\xC3\xA9");
+    base::SetDoubleByteSystem(true);
+    for (const char* path : {"SYS:PUBLIC\\L\xE9/..\\SECRET.TXT", "SYS:PUBLIC\\L\xE9\\..\\..\\SECRET.TXT"}) {
+        EXPECT_NE(ReadFile(path).ValueOr(""), "secret") << path;
+        WriteFile(path, "changed");
+    }
+    EXPECT_EQ(base::LoadFile(outside / "SECRET.TXT"), "secret");
+    EXPECT_FALSE(Resolve("SYS:PUBLIC\\L\xE9\\X", Access::Write));
+}
+
+TEST_F(Volumes, AListedNameIsOneName)
+{
+    fs1.AddFile("SYS:SYSTEM\\X.TXT", "x");
+    for (const char* name : {"..\\SYSTEM\\X.TXT", "\xE2\x80\xA6\\..\\X.TXT", "SYS:X.TXT", "C:X.TXT"})
+        ASSERT_TRUE(base::SaveFile(fs1.Locate("SYS:PUBLIC") / name, "x")) << name;
+    EXPECT_THAT(Names("SYS:PUBLIC\\*.TXT"), ElementsAre("A.TXT"));
+    base::SetDoubleByteSystem(true);
+    EXPECT_THAT(Names("SYS:PUBLIC\\*.TXT"), ElementsAre("A.TXT"));
 }
 
 TEST_F(Volumes, AMappedDriveHasItsOwnRootAndDirectory)

@@ -1,6 +1,7 @@
 #include "twstatus/app/jobs/job_files.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/text.h"
 #include "platform/dos/files.h"
 #include "platform/dos/profile.h"
 #include "twsnapin/network/product/home_directory.h"
@@ -48,6 +49,15 @@ private:
     QDateTime now_ = base::Now();
     std::map<QDate, qint64> days_;
 };
+
+/// A whole number of days, 0 or more. Anything else counts as the default, as a missing key does, so that a damaged
+/// value cannot expire every job.
+int DeletePeriodOf(const base::IniFile& file, int otherwise)
+{
+    const std::string value = file.GetString(kSection, kDeletePeriodKey);
+    const bool whole = !value.empty() && value.find_first_not_of("0123456789") == value.npos;
+    return whole ? base::LeadingNumber(value) : otherwise;
+}
 
 bool IsReadableAndNotEmpty(std::string_view path)
 {
@@ -106,8 +116,7 @@ JobOptions ReadJobOptions(std::string_view host)
 {
     const base::IniFile file = ConfigFile(host);
     const JobOptions defaults;
-    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig),
-            file.GetInt(kSection, kDeletePeriodKey, defaults.deletePeriod)};
+    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig), DeletePeriodOf(file, defaults.deletePeriod)};
 }
 
 bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)

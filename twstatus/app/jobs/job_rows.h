@@ -33,7 +33,8 @@ QString FormatJobRow(const JobIndexEntry& entry);
 QString FormatSessionRow(const twdlgs5::JobSessionRecord& session);
 
 /// The sort key of "03/15/24 22:00:05": its seconds since 1970, read as universal time. The years 00 to 69 are
-/// 2000 to 2069. What cannot be converted, such as the finish time of a job that still runs, gives 4294967295.
+/// 2000 to 2069; without the blank before the time the year is 0. What cannot be converted, such as the finish time of
+/// a job that still runs, gives 4294967295.
 QString TimeTextToSeconds(std::string_view text);
 
 /// The text of TWRES3 with that id, cut to the length of a type's name.

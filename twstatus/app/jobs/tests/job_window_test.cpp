@@ -1,6 +1,7 @@
 #include "platform/base/faults.h"
 #include "platform/dos/profile.h"
 #include "standins/twdlgs5/options_dialog.h"
+#include "twstatus/app/jobs/job_files.h"
 #include "twstatus/app/jobs/server_window.h"
 #include "twstatus/app/jobs/tests/job_test.h"
 
@@ -131,6 +132,33 @@ TEST_F(JobWindow, CheckingAServerListsItsJobsAndExpiresThemByTheHostsPeriod)
     Tree().SetItemSelState(1, Check::Off);
     EXPECT_EQ(JobIds(), "13 12 11");
     EXPECT_EQ(Column(9), "0 2 0");
+}
+
+TEST_F(JobWindow, ADamagedDeletePeriodCountsAsTheDefault)
+{
+    const std::pair<const char*, int> cases[] = {{"x", 7}, {"-1", 7}, {"3days", 7}, {"", 7}, {"0", 0}, {" 12 ", 12}};
+    for (const auto& [value, period] : cases) {
+        fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=" + std::string(value) + "\r\n");
+        EXPECT_EQ(ReadJobOptions("FS1").deletePeriod, period) << value;
+    }
+
+    fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=x\r\n");
+    JobLog({.jobId = 21}).Store(fs1, base::Now().addDays(-3));
+    Open();
+    EXPECT_EQ(JobIds(), "21 13 12 11");
+}
+
+TEST_F(JobWindow, AListedNameCannotSteerADeletion)
+{
+    fs1.AddFile("SYS:SYSTEM\\VICTIM.STS", "v")
+        .AddFile("SYS:SYSTEM\\VICTIM.NDX", "v")
+        .AddFile("SYS:TARNWELL\\STATUS\\V.STS", "", base::Now().addDays(-30));
+    const base::HostPath status = fs1.Locate("SYS:TARNWELL\\STATUS");
+    std::filesystem::rename(status / "V.STS", status / "..\\..\\SYSTEM\\VICTIM.STS");
+    Open();
+    EXPECT_EQ(JobIds(), "13 12 11");
+    EXPECT_TRUE(dos::Exists("SYS:SYSTEM\\VICTIM.STS"));
+    EXPECT_TRUE(dos::Exists("SYS:SYSTEM\\VICTIM.NDX"));
 }
 
 TEST_F(JobWindow, SelectAllListsEveryServerThatHasAHome)
@@ -275,6 +303,8 @@ TEST(JobRows, TimeTextToSeconds)
                                                          {"03/15/24 10:00:", "1710496800"},
                                                          {"12/31/69 00:00:00", "3155673600"},
                                                          {"", "4294967295"},
+                                                         {"03/15/24", "4294967295"},
+                                                         {"01/01/17268672:00:00", "0"},
                                                          {"03/15/2024 10:00:00", "4294967295"},
                                                          {"-9999999999/9999999999/9999999999 1:1:1", "4294967295"}};
     for (const auto& [text, seconds] : cases)
