@@ -14,8 +14,6 @@ using namespace twdlgs5;
 constexpr int kLongestTypeText = 39;
 constexpr int kFirstYearOf1900s = 70;
 constexpr int kCentury = 100;
-/// The year that `std::tm` counts from.
-constexpr int kYearOfTmZero = 1900;
 constexpr std::uint32_t kNoTime = std::numeric_limits<std::uint32_t>::max();
 
 QString Cell(std::string_view text)
@@ -98,11 +96,11 @@ QString TimeTextToSeconds(std::string_view text)
     std::tm time{};
     time.tm_mon = std::max(TakeNumber(text, '/').value_or(1), 0) - 1;
     time.tm_mday = TakeNumber(text, '/').value_or(0);
-    // Without the blank the year is 0, which lies before 1970 unless the rest of the text adds that much.
+    // Without the blank the year stays 0, which is 1900: before 1970, unless the rest of the text adds that much.
     const std::optional<int> year = TakeNumber(text, ' ');
     if (year && *year < 0)
         return Cell(kNoTime);
-    time.tm_year = !year ? -kYearOfTmZero : *year < kFirstYearOf1900s ? *year + kCentury : *year;
+    time.tm_year = !year ? 0 : *year < kFirstYearOf1900s ? *year + kCentury : *year;
     time.tm_hour = TakeNumber(text, ':').value_or(0);
     time.tm_min = TakeNumber(text, ':').value_or(0);
     time.tm_sec = base::LeadingNumber(text);
