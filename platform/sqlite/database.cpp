@@ -145,7 +145,10 @@ Database::Database(const base::HostPath& path, OpenMode mode, base::FileAccess a
     Check(connection, result);
 
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
-    ExecuteScript("PRAGMA trusted_schema = OFF; PRAGMA synchronous = OFF; PRAGMA foreign_keys = ON");
+    // A commit waits until the disk holds the journal and then the file, so that not even a crash of the machine
+    // leaves a damaged file. The journal stays the one that exists only while a transaction writes: programs list
+    // the volumes as they are, and the files of a write-ahead log would stand beside every open database.
+    ExecuteScript("PRAGMA trusted_schema = OFF; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (mode == OpenMode::ReadOnly)
         ExecuteScript("PRAGMA query_only = ON");
 }
