@@ -1,5 +1,7 @@
 #include "platform/sqlite/database.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -9,8 +11,18 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 10'000;
 
-Failure FailureOf(int result)
+/// SQLite tells a full disk only by ENOSPC. A full quota, or a file that may grow no further, fails the same write.
+bool IsFullDisk(sqlite3* connection)
 {
+    const int error = sqlite3_system_errno(connection);
+    return sqlite3_extended_errcode(connection) == SQLITE_IOERR_WRITE &&
+           (error == ENOSPC || error == EDQUOT || error == EFBIG);
+}
+
+Failure FailureOf(sqlite3* connection, int result)
+{
+    if (IsFullDisk(connection))
+        return Failure::Full;
     switch (result) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM: return Failure::CannotOpen;
@@ -29,7 +41,7 @@ Failure FailureOf(int result)
 void Check(sqlite3* connection, int result)
 {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw Error(FailureOf(result), sqlite3_errmsg(connection));
+        throw Error(FailureOf(connection, result), sqlite3_errmsg(connection));
 }
 
 /// Texts and blobs are copied, since a query outlives the temporaries that it was given.

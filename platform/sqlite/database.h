@@ -31,7 +31,7 @@ enum class Failure {
     CannotOpen,
     Busy, ///< another connection kept the file locked for too long
     ReadOnly,
-    Full,
+    Full, ///< the disk or the user's quota is full, or the file may grow no further
     Constraint,
     Damaged, ///< not a database, or not one with the tables that the statement names
     Other,

@@ -1,5 +1,6 @@
 #include "platform/sqlite/database.h"
 
+#include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
 
 #include <csignal>
@@ -84,6 +85,11 @@ TEST_F(SqlDatabase, FailuresAreToldApart)
     EXPECT_EQ(clear(other, OpenMode::Existing), Failure::CannotOpen);
     ASSERT_TRUE(base::SaveFile(other, std::string(4096, 'x')));
     EXPECT_EQ(clear(other, OpenMode::Existing), Failure::Damaged);
+    {
+        const twtest::FullDisk full;
+        EXPECT_EQ(FailureOf([&] { Add(2); }), Failure::Full);
+    }
+    EXPECT_THAT(Numbers(), ElementsAre(1));
 }
 
 TEST_F(SqlDatabase, AReaderFindsTheOldStateAfterAWriterWasKilled)
