@@ -137,6 +137,16 @@ TEST_F(TapeLink, RefusesWhatTheHardwareWould)
         EXPECT_EQ(Do(code, Hex(block)), status) << block;
 }
 
+TEST_F(TapeLink, ADamagedSlotCountRefusesAWideRangeAtOnce)
+{
+    tapeserver::Setup("FS1").Edit(1, [](TapeDeviceRecord& changer) { changer.slotCount = 0xFFFFFFFF; });
+    EXPECT_EQ(Do(Code::MountSlots, Hex("01 FF 00000000 FEFFFFFF")), Status::NoSuchSlot);
+    EXPECT_EQ(Do(Code::DismountSlots, Hex("01 FF 00000000 FFFF0000")), Status::NoSuchSlot);
+    EXPECT_EQ(Do(Code::Load, Hex("01 FF 00000100")), Status::NoSuchSlot);
+    EXPECT_EQ(Do(Code::DismountSlots, Hex("01 FF 04000000 04000000")), Status::Success);
+    EXPECT_TRUE(At({1, 4})->dismounted);
+}
+
 TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
 {
     const auto record = [] { return records::Load<records::TapeRecord>(Database()).back(); };
