@@ -81,6 +81,12 @@ void Settle()
 
 // ---- The tape server
 
+/// The connection to FS1, on which its tape server knows who asks.
+nw::Connection Sender()
+{
+    return nw::GetConnectionID("FS1").ValueOr(0);
+}
+
 struct Udres {
     Udres() { EXPECT_TRUE(unitdesk::LoadResLibrary()); }
     ~Udres() { unitdesk::FreeResLibrary(); }
@@ -105,7 +111,8 @@ public:
         session_.emplace(document);
         Refill();
         for (const tapelink::SentRequest& request : probe.requests) {
-            const auto answer = tapeserver::Serve("FS1", static_cast<TapeRequestCode>(request.code), request.block);
+            const auto answer =
+                tapeserver::Serve("FS1", Sender(), static_cast<TapeRequestCode>(request.code), request.block);
             for (const tape::Reply& reply : answer.value_or(tapeserver::Answer{}).replies)
                 samples.push_back({static_cast<ReplyMessage>(request.replyMessage), reply});
         }
@@ -280,7 +287,7 @@ void TapeHardware(const Run& run)
         }
         const bool lists = code == ListAdapters || code == ListDevices || code == ListSlots;
         const std::vector<base::Bytes> before = lists ? stored() : std::vector<base::Bytes>();
-        const auto answer = tapeserver::Serve("FS1", code, block);
+        const auto answer = tapeserver::Serve("FS1", Sender(), code, block);
         if (lists) {
             EXPECT_EQ(stored(), before) << "a list has changed the hardware";
         }
@@ -472,7 +479,7 @@ void RecordFiles(const Run& run)
 
 bool TapeServerReadsConfiguration()
 {
-    const auto answer = tapeserver::Serve("FS1", TapeRequestCode::ReadConfiguration, {});
+    const auto answer = tapeserver::Serve("FS1", Sender(), TapeRequestCode::ReadConfiguration, {});
     return answer.value().replies.back().status == tape::Status::Success;
 }
 
