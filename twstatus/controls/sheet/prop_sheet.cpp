@@ -266,8 +266,8 @@ void CModlessChildPropSheet::resizeEvent(QResizeEvent* event)
 {
     PropertySheet::resizeEvent(event);
     // Qt tells a hidden sheet of its own resize only once it is shown, when the layout is long done.
-    if (event->size() != laidOut_)
-        ResizeSheet(event->size());
+    if (const QPoint inner = ClientOrigin(); event->size() != laidOut_)
+        ResizeSheet(event->size() - 2 * QSize(inner.x(), inner.y()));
 }
 
 } // namespace twstatus

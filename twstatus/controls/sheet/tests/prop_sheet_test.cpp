@@ -268,6 +268,9 @@ TEST_F(SheetLayout, AChildGivesItsPageWhatTheHoldersSizeLeavesBelowTheTabs)
         EXPECT_EQ(Where(sheet.ActivePage(), &sheet),
                   QRect(1 + m.marginX + 1, 1 + m.marginY + m.tabHeight, tabWidth, pageHeight));
     }
+    // Resized itself, it lays out what lies inside its border: 328 x 218 here.
+    user.Do([&] { sheet.resize(330, 220); });
+    EXPECT_EQ(sheet.size(), QSize(328 - 3 + 2, 218 + 1 + 2));
 }
 
 } // namespace
