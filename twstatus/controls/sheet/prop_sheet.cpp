@@ -16,6 +16,8 @@ namespace twstatus {
 namespace {
 
 constexpr QSize kFirstChildSize(400, 200);
+/// The line that a child sheet draws around itself, outside the area that it lays out.
+constexpr int kChildBorder = 1;
 // In dialog units.
 constexpr QSize kMargins(4, 4);
 constexpr int kGap = 4;
@@ -103,6 +105,11 @@ QSize CModlessChildPropSheet::NaturalPageSize() const
     return size;
 }
 
+QPoint CModlessChildPropSheet::ClientOrigin() const
+{
+    return child_ ? QPoint(kChildBorder, kChildBorder) : QPoint();
+}
+
 void CModlessChildPropSheet::LayoutSheet()
 {
     const int width = pageSize_.width() + 2 * margins_.width() + 3;
@@ -115,7 +122,8 @@ void CModlessChildPropSheet::LayoutSheet()
             total += widths.emplace_back(units > 0 ? DialogUnits({units, 0}).width() : buttonSize_.width());
         }
     }
-    TabRow()->setGeometry(margins_.width(), margins_.height(), width - 2 * margins_.width(),
+    const QPoint inner = ClientOrigin();
+    TabRow()->setGeometry(inner.x() + margins_.width(), inner.y() + margins_.height(), width - 2 * margins_.width(),
                           TabRow()->sizeHint().height());
     const int tabHeight = TabRow()->height();
     int height = tabHeight + pageSize_.height() + 2 * (margins_.height() + 2);
@@ -123,14 +131,14 @@ void CModlessChildPropSheet::LayoutSheet()
         height += buttonSize_.height() + margins_.height();
     {
         const QScopedValueRollback inLayout(inLayout_, true);
-        laidOut_ = {width, height};
+        laidOut_ = QSize(width, height) + 2 * QSize(inner.x(), inner.y());
         if (child_)
             resize(laidOut_);
         else
             setFixedSize(laidOut_);
     }
-    const QRect page(margins_.width() + 1, margins_.height() + tabHeight, width - 2 * margins_.width() - 3,
-                     pageSize_.height());
+    const QRect page(inner.x() + margins_.width() + 1, inner.y() + margins_.height() + tabHeight,
+                     width - 2 * margins_.width() - 3, pageSize_.height());
     const int frame = PageStack()->frameWidth();
     PageStack()->setGeometry(page.marginsAdded({frame, frame, frame, frame}));
     if (withButtons) {
@@ -212,7 +220,8 @@ void CModlessChildPropSheet::LayoutChildSheet(const QRect& placement)
     if (!created_)
         return;
     const int tabWidth = placement.width() - 6 - 2 * margins_.width();
-    TabRow()->setGeometry(margins_.width(), margins_.height(), tabWidth, TabRow()->height());
+    const QPoint inner = ClientOrigin();
+    TabRow()->setGeometry(inner.x() + margins_.width(), inner.y() + margins_.height(), tabWidth, TabRow()->height());
     const int tabHeight = TabRow()->height();
     pageSize_ = QSize(tabWidth, placement.height() - (tabHeight + 2 * margins_.height() + 3)).expandedTo({0, 0});
     LayoutSheet();
@@ -257,8 +266,8 @@ void CModlessChildPropSheet::resizeEvent(QResizeEvent* event)
 {
     PropertySheet::resizeEvent(event);
     // Qt tells a hidden sheet of its own resize only once it is shown, when the layout is long done.
-    if (event->size() != laidOut_)
-        ResizeSheet(event->size());
+    if (const QPoint inner = ClientOrigin(); event->size() != laidOut_)
+        ResizeSheet(event->size() - 2 * QSize(inner.x(), inner.y()));
 }
 
 } // namespace twstatus

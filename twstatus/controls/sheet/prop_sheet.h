@@ -81,6 +81,8 @@ private:
     /// Sizes the sheet around its page, and places the tab row, the page and the buttons.
     void LayoutSheet();
     QSize NaturalPageSize() const;
+    /// Where the area that the sheet lays out begins: inside a child's border.
+    QPoint ClientOrigin() const;
     QPushButton* MakeButton(int command, const QString& text);
     void SendToOwner(SheetCommand command) const;
 

@@ -151,8 +151,10 @@ TEST_F(Sheets, AChildSheetHasNoButtonsFollowsItsHolderAndCannotBeDismissed)
     ASSERT_TRUE(sheet.CreateChildSheet(&owner));
     twtest::Window holder = user.Show(&owner);
     user.Do([&] { sheet.ResizeSheet(owner.size()); });
-    const QRect tabs = holder.Get(kTabs)->geometry();
-    EXPECT_EQ(tabs.width(), 300 - 3 - 2 * tabs.left());
+    const int margin = sheet.DialogUnits({4, 4}).width();
+    // Inside the sheet's border.
+    EXPECT_EQ(holder.Get(kTabs)->pos().x(), 1 + margin);
+    EXPECT_EQ(holder.Get(kTabs)->width(), 300 - 3 - 2 * margin);
     EXPECT_EQ(ui::FindControl(&sheet, SheetCommand::Ok), nullptr);
 
     sheet.SetActivePageFocus(1);
@@ -258,12 +260,17 @@ TEST_F(SheetLayout, AChildGivesItsPageWhatTheHoldersSizeLeavesBelowTheTabs)
         const int tabWidth = holder.width() - 6 - 2 * m.marginX;
         const int pageHeight = holder.height() - (m.tabHeight + 2 * m.marginY + 3);
         const int width = tabWidth + 2 * m.marginX + 3;
-        EXPECT_EQ(sheet.geometry(), QRect(0, 0, width, m.tabHeight + pageHeight + 2 * (m.marginY + 2)));
+        const int height = m.tabHeight + pageHeight + 2 * (m.marginY + 2);
+        // Its border of one pixel lies around the area that the measures fill.
+        EXPECT_EQ(sheet.geometry(), QRect(0, 0, width + 2, height + 2));
         EXPECT_EQ(ui::FindControl(&sheet, kTabs)->geometry(),
-                  QRect(m.marginX, m.marginY, width - 2 * m.marginX, m.tabHeight));
+                  QRect(1 + m.marginX, 1 + m.marginY, width - 2 * m.marginX, m.tabHeight));
         EXPECT_EQ(Where(sheet.ActivePage(), &sheet),
-                  QRect(m.marginX + 1, m.marginY + m.tabHeight, tabWidth, pageHeight));
+                  QRect(1 + m.marginX + 1, 1 + m.marginY + m.tabHeight, tabWidth, pageHeight));
     }
+    // Resized itself, it lays out what lies inside its border: 328 x 218 here.
+    user.Do([&] { sheet.resize(330, 220); });
+    EXPECT_EQ(sheet.size(), QSize(328 - 3 + 2, 218 + 1 + 2));
 }
 
 } // namespace
