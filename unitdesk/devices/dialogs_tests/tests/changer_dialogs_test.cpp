@@ -61,6 +61,23 @@ TEST_F(ChangerDialogs, ImportsACleaningTapeAndCleansWithIt)
     EXPECT_EQ(tapeServer.LastRequest(), Request(20, "01 03 0B000000"));
 }
 
+TEST_F(ChangerDialogs, ADamagedSlotCountOffersNoMoreSlotsThanAChangerHas)
+{
+    Meanwhile([this] {
+        tapeServer.Change("FS1", [](tapeserver::Setup& setup) {
+            setup.Edit(1, [](tape::TapeDeviceRecord& changer) { changer.slotCount = 0xFFFFFFFF; });
+        });
+    });
+    const auto import = [](Dialog& dialog) {
+        const QStringList offered = dialog.Items(CChangerFreeSlotDlg::kSlot);
+        ASSERT_EQ(offered.size(), 0xFFFF - 16);
+        EXPECT_EQ(offered.front(), "12");
+        EXPECT_EQ(offered.back(), "65535");
+        dialog.Cancel();
+    };
+    user.Run(Command::Import, import);
+}
+
 TEST_F(ChangerDialogs, SendsNothingWhenTheChangerTurnsBusyOrTheMediumGoes)
 {
     const auto requests = tapeServer.Codes();
