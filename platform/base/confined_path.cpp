@@ -23,10 +23,11 @@ bool IsValidName(std::string_view name)
 std::size_t LevelLength(std::string_view path)
 {
     std::size_t length = 0;
-    // The second byte of a double-byte character may look like a backslash. A lead byte never takes a separator into
-    // its character, though: a name that held one would name more than one level on disk, past the check for links.
+    // The second byte of a double-byte character may look like a backslash, which this machine takes as part of the
+    // name. It is never a slash, though: a name that held one would name more than one level on disk, past the check
+    // for links.
     while (length < path.size() && !IsSeparator(path[length]))
-        length += IsLeadByte(path[length]) && length + 1 < path.size() && !IsSeparator(path[length + 1]) ? 2 : 1;
+        length += IsLeadByte(path[length]) && length + 1 < path.size() && path[length + 1] != '/' ? 2 : 1;
     return length;
 }
 
@@ -104,8 +105,9 @@ std::optional<HostPath> LocateBelow(const HostPath& root, std::span<const std::s
 
 bool IsOneName(std::string_view name)
 {
-    // Byte by byte: a lead byte hides no separator here.
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == name.npos;
+    // Read as a path reads it, so that a double-byte character that ends in a backslash is part of the name.
+    return !name.empty() && name != "." && name != ".." && LevelLength(name) == name.size() &&
+           name.find(':') == name.npos;
 }
 
 std::string DosName(const HostPath& file)

@@ -72,6 +72,8 @@ inline constexpr Code kConnectionTableFull = 0x883F;
 inline constexpr Code kClientFailure = 0x88FF;
 
 // A file server.
+/// The volume is full, or a file on it may grow no further: what was to be written was not.
+inline constexpr Code kInsufficientSpace = 0x8901;
 inline constexpr Code kNoCreateRight = 0x8984;
 inline constexpr Code kNoModifyRight = 0x898C;
 inline constexpr Code kNoSuchVolume = 0x8998;

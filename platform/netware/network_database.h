@@ -67,8 +67,8 @@ std::conditional_t<std::is_void_v<Value>, Code, Result<Value>> Answer(std::strin
         }
     } catch (const Refusal& refusal) {
         return refusal.code;
-    } catch (const sql::Error&) {
-        return kClientFailure;
+    } catch (const sql::Error& error) {
+        return error.failure == sql::Failure::Full ? kInsufficientSpace : kClientFailure;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sqlite/database.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -9,8 +11,18 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 10'000;
 
-Failure FailureOf(int result)
+/// SQLite tells a full disk only by ENOSPC. A full quota, or a file that may grow no further, fails the same write.
+bool IsFullDisk(sqlite3* connection)
 {
+    const int error = sqlite3_system_errno(connection);
+    return sqlite3_extended_errcode(connection) == SQLITE_IOERR_WRITE &&
+           (error == ENOSPC || error == EDQUOT || error == EFBIG);
+}
+
+Failure FailureOf(sqlite3* connection, int result)
+{
+    if (IsFullDisk(connection))
+        return Failure::Full;
     switch (result) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM: return Failure::CannotOpen;
@@ -29,7 +41,7 @@ Failure FailureOf(int result)
 void Check(sqlite3* connection, int result)
 {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw Error(FailureOf(result), sqlite3_errmsg(connection));
+        throw Error(FailureOf(connection, result), sqlite3_errmsg(connection));
 }
 
 /// Texts and blobs are copied, since a query outlives the temporaries that it was given.
@@ -145,7 +157,10 @@ Database::Database(const base::HostPath& path, OpenMode mode, base::FileAccess a
     Check(connection, result);
 
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
-    ExecuteScript("PRAGMA trusted_schema = OFF; PRAGMA synchronous = OFF; PRAGMA foreign_keys = ON");
+    // A commit waits until the disk holds the journal and then the file, so that not even a crash of the machine
+    // leaves a damaged file. The journal stays the one that exists only while a transaction writes: programs list
+    // the volumes as they are, and the files of a write-ahead log would stand beside every open database.
+    ExecuteScript("PRAGMA trusted_schema = OFF; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (mode == OpenMode::ReadOnly)
         ExecuteScript("PRAGMA query_only = ON");
 }

@@ -10,7 +10,8 @@
 //         users.push_back({row.Text(0), row.Get<Flags>(1)});
 //
 // Text is stored as its Windows-1252 bytes, so SQL's own case folding and lengths hold only for ASCII.
-// A process killed in mid-write leaves the old or the new state. Writes are not forced out to the disk.
+// A process killed in mid-write, or a crash of the machine, leaves the old or the new state: a commit returns when
+// the disk holds it.
 
 #include "platform/base/bytes.h"
 #include "platform/base/files.h"
@@ -30,7 +31,7 @@ enum class Failure {
     CannotOpen,
     Busy, ///< another connection kept the file locked for too long
     ReadOnly,
-    Full,
+    Full, ///< the disk or the user's quota is full, or the file may grow no further
     Constraint,
     Damaged, ///< not a database, or not one with the tables that the statement names
     Other,

@@ -75,6 +75,9 @@ public:
     /// False when there is no such page, or the one in front refuses to be left.
     bool SetActivePage(int index);
 
+    /// Pixels for dialog units: quarters of the font's mean character width, and eighths of its height.
+    QSize DialogUnits(QSize units) const;
+
 protected:
     /// Shows the first page; a sheet without pages cancels. An override calls this.
     Outcome OnInitDialog() override;
@@ -87,8 +90,8 @@ protected:
     /// Puts the button at the right end of the row, at no less than the standard size.
     QPushButton* AddButton(QPushButton* button);
     QTabBar* TabRow() const { return tabs_; }
-    /// Pixels for dialog units: quarters of the font's mean character width, and eighths of its height.
-    QSize DialogUnits(QSize units) const;
+    /// The frame that holds the pages, for a sheet that places its parts itself.
+    QStackedWidget* PageStack() const { return pages_; }
 
 private:
     void Adopt(PropertyPage* page);

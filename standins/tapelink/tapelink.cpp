@@ -181,7 +181,8 @@ int TAPESERVERREQUEST(std::uint32_t* slot, std::string_view serverName, TapeRequ
         return kSent;
     }
 
-    auto answer = tapeserver::Serve(server, code, block);
+    // The server knows the sender by the connection that the request travels on.
+    auto answer = tapeserver::Serve(server, nw::GetConnectionID(server).ValueOr(0), code, block);
     if (!answer)
         return kBadRequest;
     link.Broadcast(server, answer->events);

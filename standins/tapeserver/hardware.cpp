@@ -102,6 +102,11 @@ SlotInventory InventoryOf(std::uint8_t changer, const TapeSlotEntry& entry)
 
 } // namespace
 
+std::uint32_t SlotCount(const TapeDeviceRecord& changer)
+{
+    return std::min(changer.slotCount, kMostSlotsOfAChanger);
+}
+
 Hardware::Hardware(std::string_view server) : server_(base::ToUpper(server))
 {
     if (!Site().Exists("SELECT 1 FROM sqlite_master WHERE name = 'tape_slots'"))
@@ -152,14 +157,14 @@ std::optional<TapeSlotEntry> Hardware::ReadSlot(Place place) const
 
 TapeSlotEntry Hardware::Slot(Place place) const
 {
-    Require(place.slot < Changer(place.device).slotCount, Status::NoSuchSlot);
+    Require(place.slot < SlotCount(Changer(place.device)), Status::NoSuchSlot);
     return ReadSlot(place).value_or(EntryFor(place.slot, std::nullopt));
 }
 
 std::vector<SlotInventory> Hardware::Inventory(std::uint8_t changer) const
 {
     constexpr std::uint32_t kBatch = SlotInventory::kMostSlots;
-    const std::uint32_t count = std::min(Changer(changer).slotCount, kMostSlotsOfAChanger);
+    const std::uint32_t count = SlotCount(Changer(changer));
     std::vector<SlotInventory> batches;
     for (std::uint32_t slot = 0; slot < count; ++slot) {
         if (slot % kBatch == 0)

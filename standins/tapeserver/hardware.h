@@ -49,6 +49,9 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+/// How many slots the changer has: never more than any changer has, whatever a damaged record says.
+std::uint32_t SlotCount(const tape::TapeDeviceRecord& changer);
+
 /// Reads and changes the hardware in the site's network.db, and notes an event for every change.
 /// Calls throw `Refusal` for what does not exist, and sql::Error.
 class Hardware {

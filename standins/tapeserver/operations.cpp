@@ -143,7 +143,7 @@ Place FreeSlotAtPort(const Hardware& hardware, const SlotRequestBlock& request)
 void SetDismounted(Hardware& hardware, const SlotRangeRequestBlock& request, bool dismounted)
 {
     const TapeDeviceRecord changer = ReadyChanger(hardware, request.changer);
-    Require(request.firstSlot <= request.lastSlot && request.lastSlot < changer.slotCount, Status::NoSuchSlot);
+    Require(request.firstSlot <= request.lastSlot && request.lastSlot < SlotCount(changer), Status::NoSuchSlot);
     for (Place place{request.changer, request.firstSlot}; place.slot <= request.lastSlot; ++place.slot) {
         auto medium = hardware.MediumAt(place);
         if (!medium || std::exchange(medium->dismounted, dismounted) == dismounted)

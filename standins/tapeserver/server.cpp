@@ -3,11 +3,86 @@
 #include "platform/netware/network_database.h"
 #include "standins/tapeserver/groups.h"
 #include "standins/tapeserver/operations.h"
+#include "standins/twdlgs2/profiles.h"
+
+#include <set>
 
 namespace tapeserver {
 namespace {
 
 using namespace tape;
+using Code = TapeRequestCode;
+
+/// The operator rights, by their numbers in the operator's profile, that the device manager also reads.
+enum class Right : int {
+    Erase = 45,
+    Format = 46,
+    Copy = 47,
+    Assign = 48,
+    Compare = 49,
+    Retension = 50,
+    Load = 51,
+    Eject = 52,
+    Clean = 53,
+    Compression = 54,
+    Import = 55,
+    Export = 56,
+    Mount = 57,
+    Dismount = 58,
+    Configure = 59,
+};
+
+/// What each operation needs; the lists and the standing request need nothing. Requests 4 and 12 depend on their
+/// media.
+constexpr std::pair<Code, Right> kRightsOfRequests[] = {
+    {Code::Erase, Right::Erase},
+    {Code::EraseSlots, Right::Erase},
+    {Code::Copy, Right::Copy},
+    {Code::Compare, Right::Compare},
+    {Code::Retension, Right::Retension},
+    {Code::SetCompression, Right::Compression},
+    {Code::Load, Right::Load},
+    {Code::Eject, Right::Eject},
+    {Code::Unload, Right::Eject},
+    {Code::Import, Right::Import},
+    {Code::ImportCleaningTape, Right::Import},
+    {Code::Export, Right::Export},
+    {Code::MountSlots, Right::Mount},
+    {Code::DismountSlots, Right::Dismount},
+    {Code::CleanDrive, Right::Clean},
+    {Code::ReadConfiguration, Right::Configure},
+};
+
+/// An assignment keeps what is on the medium; all else writes a new label.
+Right RightOf(const NewMedium& medium)
+{
+    return (medium.flags & kAssignMedium) && !(medium.flags & kFormatMedium) ? Right::Assign : Right::Format;
+}
+
+std::set<Right> RightsNeeded(Code code, base::ByteView block)
+{
+    std::set<Right> rights;
+    if (code == Code::Format) {
+        if (const auto request = NewMediumRequestBlock::Decode(block))
+            rights.insert(RightOf(request->medium));
+    } else if (code == Code::FormatSlots) {
+        const auto request = SlotListRequestBlock<TapeMediaEntry>::Decode(block);
+        for (const TapeMediaEntry& entry : request ? request->entries : std::vector<TapeMediaEntry>())
+            rights.insert(RightOf(entry.medium));
+    }
+    for (const auto& [request, right] : kRightsOfRequests) {
+        if (request == code)
+            rights.insert(right);
+    }
+    return rights;
+}
+
+/// Asks the operator's profile, never the request, what the one who sent it may do.
+bool MayDo(nw::Connection sender, Code code, base::ByteView block)
+{
+    return std::ranges::all_of(RightsNeeded(code, block),
+                               [sender](Right right) { return twdlgs2::HasRight(sender, static_cast<int>(right)); });
+}
 
 base::Bytes Numbers(std::uint32_t first, std::uint32_t second = 0)
 {
@@ -32,9 +107,13 @@ base::Bytes Echo(const Block& block)
 
 class Request {
 public:
-    Request(std::string_view server, base::ByteView block) : server_(server), block_(block) {}
+    Request(std::string_view server, base::ByteView block, bool permitted)
+        : server_(server), block_(block), permitted_(permitted)
+    {
+    }
 
     /// Runs the work in one transaction, which a refusal does not undo, and gives one reply with its status.
+    /// Without the sender's right it does nothing and says so.
     Answer Perform(ReplyKind kind, const std::function<void(Hardware&)>& work, base::Bytes payload = {}) const
     {
         Answer answer{.replies = {{.server = server_, .kind = kind, .payload = std::move(payload)}}};
@@ -44,8 +123,10 @@ public:
                 Hardware hardware(server_);
                 try {
                     status = static_cast<Status>(base::InjectedFault("TapeServerStatus").value_or(0));
-                    if (status == Status::Success)
+                    if (status == Status::Success) {
+                        Require(permitted_, Status::AccessDenied);
                         work(hardware);
+                    }
                 } catch (const Refusal& refusal) {
                     status = refusal.status;
                 }
@@ -105,6 +186,7 @@ public:
 private:
     std::string server_;
     base::ByteView block_;
+    bool permitted_;
 };
 
 std::vector<DeviceReply> DeviceReplies(const Hardware& hardware)
@@ -117,10 +199,9 @@ std::vector<DeviceReply> DeviceReplies(const Hardware& hardware)
 
 } // namespace
 
-std::optional<Answer> Serve(std::string_view server, TapeRequestCode code, base::ByteView block)
+std::optional<Answer> Serve(std::string_view server, nw::Connection sender, Code code, base::ByteView block)
 {
-    using Code = TapeRequestCode;
-    const Request request(server, block);
+    const Request request(server, block, MayDo(sender, code, block));
     switch (code) {
     case Code::ListAdapters:
         return request.List(ReplyKind::Adapter, std::mem_fn(&Hardware::Adapters), Status::NoSuchDevice);

@@ -3,6 +3,7 @@
 #include "common/records/database.h"
 #include "platform/base/text.h"
 #include "platform/dos/paths.h"
+#include "standins/twdb/control.h"
 #include "standins/twdb/twdb.h"
 
 namespace twdb {
@@ -74,7 +75,31 @@ Names ObjectNames(std::string_view directory, ObjectType type, std::optional<std
     return names;
 }
 
+constexpr auto kAgentWorkstationFields = [](auto& fields, auto& entry) {
+    fields.Text(0, 66, entry.address);
+    fields.Text(66, 66, entry.name);
+};
+
+/// The one reading of agent workstations that `TWDBREADBLOCK` can have open.
+struct AgentReading {
+    bool open = false;
+    std::vector<AgentWorkstationEntry> entries;
+    std::size_t next = 0;
+    std::function<void(const BlockReadCall&)> observer;
+};
+
+AgentReading& TheAgentReading()
+{
+    static AgentReading reading;
+    return reading;
+}
+
 } // namespace
+
+void ObserveBlockReads(std::function<void(const BlockReadCall&)> observer)
+{
+    TheAgentReading().observer = std::move(observer);
+}
 
 std::vector<WorkstationRecord> TWDBGETWORKSTATIONS()
 {
@@ -97,12 +122,42 @@ std::optional<WorkstationRecord> TWDBGETWORKSTATION(std::string_view address)
     return found == nodes.end() ? std::nullopt : std::optional(ToWorkstation(*found));
 }
 
-std::vector<AgentWorkstation> TWDBREADBLOCK()
+std::optional<AgentWorkstationEntry> AgentWorkstationEntry::Decode(base::ByteView bytes)
 {
-    std::vector<AgentWorkstation> all;
-    for (const NodeRecord& node : Nodes(AddressKind::TcpIp))
-        all.push_back({node.address, node.secondName});
-    return all;
+    return base::DecodeRecord<AgentWorkstationEntry>(bytes, kAgentWorkstationFields);
+}
+
+base::Bytes AgentWorkstationEntry::Encode() const
+{
+    return base::EncodeRecord(*this, kAgentWorkstationFields);
+}
+
+int TWDBREADBLOCK(BlockRead mode, std::span<std::uint8_t> block, int entries)
+{
+    AgentReading& reading = TheAgentReading();
+    int put = 0;
+    if (mode == BlockRead::First) {
+        reading.entries.clear();
+        for (const NodeRecord& node : Nodes(AddressKind::TcpIp))
+            reading.entries.push_back({.address = node.address, .name = node.secondName});
+        reading.next = 0;
+        reading.open = true;
+    }
+    if (reading.open && (mode == BlockRead::First || mode == BlockRead::Next)) {
+        const auto room = std::min<std::size_t>(static_cast<std::size_t>(std::max(entries, 0)),
+                                                block.size() / AgentWorkstationEntry::kSize);
+        for (; static_cast<std::size_t>(put) < room && reading.next < reading.entries.size(); ++put) {
+            const base::Bytes entry = reading.entries[reading.next++].Encode();
+            std::ranges::copy(entry, block.begin() + static_cast<std::ptrdiff_t>(put * AgentWorkstationEntry::kSize));
+        }
+    }
+    if (mode == BlockRead::End) {
+        reading.open = false;
+        reading.entries = {};
+    }
+    if (reading.observer)
+        reading.observer({mode, block.size(), entries, put});
+    return put;
 }
 
 Names TWDBFINDGROUPS()

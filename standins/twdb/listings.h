@@ -33,13 +33,26 @@ std::vector<WorkstationRecord> TWDBFINDWORKSTATIONS(std::string_view network);
 /// By its address, "network-node".
 std::optional<WorkstationRecord> TWDBGETWORKSTATION(std::string_view address);
 
-/// A TCP/IP node.
-struct AgentWorkstation {
+/// A TCP/IP node, one entry of the block that `TWDBREADBLOCK` fills.
+struct AgentWorkstationEntry {
+    static constexpr std::size_t kSize = 132;
+
+    /// Empty in an entry that stands for no workstation.
     std::string address;
     std::string name;
+    base::SourceBytes source;
+
+    static std::optional<AgentWorkstationEntry> Decode(base::ByteView bytes);
+    base::Bytes Encode() const;
+    bool operator==(const AgentWorkstationEntry&) const = default;
 };
 
-std::vector<AgentWorkstation> TWDBREADBLOCK();
+enum class BlockRead { First = 0, Next = 1, End = 2 };
+
+/// Lists the agent workstations a batch at a time. `First` starts a reading and fills the block with its first
+/// entries, `Next` with the ones after them, and `End` ends the reading. The result is the number of entries put in
+/// the block: at most `entries`, and no more than the block holds. A `Next` without a reading and `End` put none.
+int TWDBREADBLOCK(BlockRead mode, std::span<std::uint8_t> block, int entries);
 
 // AppleTalk nodes, which are named "member@group".
 /// Each group once.

@@ -9,4 +9,7 @@ namespace twdlgs2 {
 /// For the site builder. Throws sql::Error.
 void StoreRight(std::string_view server, nw::ObjectId user, int right, bool granted);
 
+/// Whether the user logged in on the connection has the numbered right on its server; false on any failure.
+bool HasRight(nw::Connection connection, int right);
+
 } // namespace twdlgs2

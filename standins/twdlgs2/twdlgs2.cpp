@@ -24,10 +24,9 @@ void twdlgs2::StoreRight(std::string_view server, nw::ObjectId user, int right, 
     Profiles().Execute("REPLACE INTO operator_rights VALUES(?, ?, ?, ?)", base::ToUpper(server), user, right, granted);
 }
 
-std::uint8_t TWGETUSERPROFILERIGHTS(const char* server, int right)
+bool twdlgs2::HasRight(nw::Connection connection, int right)
 {
     const auto granted = nw::Answer("TWGETUSERPROFILERIGHTS", [&] {
-        const nw::Connection connection = nw::Require(nw::GetConnectionID(server ? server : ""));
         const nw::ConnectionStatus status = nw::Require(nw::GetConnectionStatus(connection));
         const bool supervisor = nw::Require(nw::GetBinderyAccessLevel(connection)) == nw::kSupervisorLevel;
         return Profiles()
@@ -35,5 +34,11 @@ std::uint8_t TWGETUSERPROFILERIGHTS(const char* server, int right)
                          status.server, status.userId, right)
             .value_or(supervisor);
     });
-    return granted.ValueOr(false) ? 1 : 0;
+    return granted.ValueOr(false);
+}
+
+std::uint8_t TWGETUSERPROFILERIGHTS(const char* server, int right)
+{
+    const auto connection = nw::GetConnectionID(server ? server : "");
+    return connection && twdlgs2::HasRight(*connection, right) ? 1 : 0;
 }

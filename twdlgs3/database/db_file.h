@@ -67,8 +67,11 @@ public:
         return found;
     }
 
-    /// Rewrites the record last read.
-    bool Update(const Record& record) { return file_ && RECUPDATE(*file_, record.Encode()) == recapi::Status::Ok; }
+    /// Rewrites the record last read. Ok, or why it stays as it was.
+    recapi::Status Update(const Record& record)
+    {
+        return file_ ? RECUPDATE(*file_, record.Encode()) : recapi::Status::FileNotOpen;
+    }
 
 private:
     std::optional<Record> Read(auto call, const auto&... arguments)

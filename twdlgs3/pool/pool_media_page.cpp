@@ -232,6 +232,7 @@ void CPoolMediaPage::WriteTapeMoves()
 {
     DbFile<TapeRecord> tapes(OpenMode::Update);
     int failures = 0;
+    bool diskFull = false;
     for (const TapeSet set : kSets) {
         for (int index = 0; index < right_.Of(set).RowCount(); ++index) {
             CPoolTapeRow& row = right_.Of(set).RowAt(index);
@@ -240,16 +241,22 @@ void CPoolMediaPage::WriteTapeMoves()
             auto tape = tapes.FindById(row.tapeId);
             if (tape && set != TapeSet::Save && tape->status != records::TapeStatus::Normal) {
                 Refuse(base::FormatText(TWGETSTRING(Text::StatusNeedsSaveSet), tape->name));
-            } else if (tape && tapes.Update(MovedTo(row.current, *tape))) {
+                continue;
+            }
+            const recapi::Status written =
+                tape ? tapes.Update(MovedTo(row.current, *tape)) : recapi::Status::KeyNotFound;
+            if (written == recapi::Status::Ok) {
                 row.stored = row.current;
                 tapesWritten_ = true;
             } else {
                 ++failures;
+                diskFull = diskFull || written == recapi::Status::DiskFull;
             }
         }
     }
+    const Text report = diskFull ? Text::TapeMovesOnFullDisk : Text::TapeMovesNotWritten;
     if (failures > 0)
-        Refuse(base::FormatText(TWGETSTRING(Text::TapeMovesNotWritten), failures));
+        Refuse(base::FormatText(TWGETSTRING(report), failures));
 }
 
 void CPoolMediaPage::UndoMoves()

@@ -1,5 +1,6 @@
 #include "platform/base/clock.h"
 #include "platform/base/faults.h"
+#include "testing/core/full_disk.h"
 #include "twdlgs3/pool/pool_rules.h"
 #include "twdlgs3/tests/column_lists.h"
 #include "twdlgs3/tests/record_dialog_test.h"
@@ -209,6 +210,20 @@ TEST_F(PoolDialog, OnlyAWriteThatSucceedsCountsAndCancelDoesNotTakeItBack)
     EXPECT_EQ(EditMedia("DAILY", succeeding), DBM_TAPES_MOVED);
     EXPECT_EQ(Load<TapeRecord>()[0].poolId, 3);
     EXPECT_FALSE(Load<TapeRecord>()[0].lastWritten.date.IsSet());
+}
+
+TEST_F(PoolDialog, MovesThatAFullDiskRefusesAreReportedAsSuch)
+{
+    const std::vector<TapeRecord> before = Load<TapeRecord>();
+    const int result = EditMedia("DAILY", [](Dialog& sheet) {
+        Move(sheet, kLeftScratch, "MON", kToScratch);
+        const twtest::FullDisk full;
+        sheet.Choose(kFrom, "SYSTEM", BoxWith("save these moves", Answer::Yes),
+                     BoxWith("1 of the media could not be moved, because the database files could not be written"));
+        sheet.Click(kOk);
+    });
+    EXPECT_EQ(result, DBM_NOT_SAVED);
+    EXPECT_EQ(Load<TapeRecord>(), before);
 }
 
 TEST_F(PoolDialog, WhicheverWriteFailsItIsReportedAndEachTapeIsOldOrNew)

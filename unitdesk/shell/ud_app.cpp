@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTreeView>
 
 namespace unitdesk {
 namespace {
@@ -24,6 +27,35 @@ constexpr base::Milliseconds kSplashTime{3000};
 
 constexpr Command kRecentFiles[RecentFiles::kCapacity] = {Command::RecentFile1, Command::RecentFile2,
                                                           Command::RecentFile3, Command::RecentFile4};
+
+/// Qt's file dialog opens narrower than its columns, and cuts the size, type and date of every file. While it is open,
+/// those columns take what their texts need and the names the rest of a wider dialog. Qt keeps the columns for every
+/// program of the user, so they are left as Qt has them, only wider.
+class FittedColumns {
+public:
+    explicit FittedColumns(QFileDialog& dialog) : files_(dialog.findChild<QTreeView*>("treeView"))
+    {
+        if (files_) {
+            QHeaderView* header = files_->header();
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        const QSize size = dialog.sizeHint();
+        dialog.resize(size.width() * 3 / 2, size.height() * 5 / 4);
+    }
+    FittedColumns(const FittedColumns&) = delete;
+    FittedColumns& operator=(const FittedColumns&) = delete;
+
+    ~FittedColumns()
+    {
+        if (files_)
+            files_->header()->setSectionResizeMode(QHeaderView::Interactive);
+    }
+
+private:
+    QPointer<QTreeView> files_;
+};
 
 } // namespace
 
@@ -139,8 +171,11 @@ void CUDApp::OnFileNew()
 
 void CUDApp::OnFileOpen()
 {
-    if (const QString path = QFileDialog::getOpenFileName(mainFrame_.get()); !path.isEmpty())
-        OpenDocumentFile(path);
+    QFileDialog dialog(mainFrame_.get());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const FittedColumns columns(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenDocumentFile(dialog.selectedFiles().front());
 }
 
 // A server document keeps nothing in a file, so the file only lends the window its name.

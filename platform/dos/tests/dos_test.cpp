@@ -79,7 +79,22 @@ TEST_F(Volumes, ADoubleByteNameHidesNoSeparator)
         WriteFile(path, "changed");
     }
     EXPECT_EQ(base::LoadFile(outside / "SECRET.TXT"), "secret");
-    EXPECT_FALSE(Resolve("SYS:PUBLIC\\L\xE9\\X", Access::Write));
+    EXPECT_FALSE(Resolve("SYS:PUBLIC\\L\xE9/X", Access::Write));
+    // Here the backslash ends the character, and the name is one beside the link.
+    EXPECT_EQ(Resolve("SYS:PUBLIC\\L\xE9\\X", Access::Write)->parent_path(), fs1.Locate("SYS:PUBLIC"));
+}
+
+TEST_F(Volumes, ADoubleByteCharacterMayEndInABackslash)
+{
+    base::SetDoubleByteSystem(true);
+    // Each of these characters has a backslash for its second byte.
+    const std::string directory = "SYS:PUBLIC\\\x83\\\x83t\x83g";
+    ASSERT_EQ(MakeDirectory(directory), kOk);
+    ASSERT_EQ(WriteFile(directory + "\\\x95\\.TXT", "x"), kOk);
+    EXPECT_EQ(ReadFile(directory + "\\\x95\\.TXT").ValueOr(""), "x");
+    EXPECT_THAT(Names("SYS:PUBLIC\\*.*", kDirectory), ElementsAre("A.TXT", "\x83\\\x83t\x83g"));
+    EXPECT_THAT(Names(directory + "\\*.TXT"), ElementsAre("\x95\\.TXT"));
+    EXPECT_EQ(DeleteFile(directory + "\\\x95\\.TXT"), kOk);
 }
 
 TEST_F(Volumes, AListedNameIsOneName)

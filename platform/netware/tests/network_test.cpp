@@ -3,6 +3,7 @@
 #include "platform/netware/network_database.h"
 #include "platform/netware/semaphores.h"
 #include "standins/site/builder.h"
+#include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
 
 #include <fstream>
@@ -154,6 +155,20 @@ TEST_F(Network, ASemaphoreLastsWhileItIsHeld)
     EXPECT_EQ(state.Signal(), kOk);
     EXPECT_EQ(state.Close(), kOk);
     EXPECT_EQ(console::SemaphoreValue("FS1", "W60State"), 1);
+}
+
+TEST_F(Network, AFullDiskIsToldAndChangesNothing)
+{
+    fs1.RunEngine(site::Engine::Paused);
+    Semaphore state = *Semaphore::Open(connection, "W60State");
+    {
+        const twtest::FullDisk full;
+        EXPECT_EQ(Semaphore::Open(connection, "W60State").Error(), kInsufficientSpace);
+        EXPECT_EQ(state.Signal(), kInsufficientSpace);
+        EXPECT_EQ(LogoutFromFileServer(connection), kInsufficientSpace);
+    }
+    EXPECT_THAT(*state.Examine(), FieldsAre(1, 2));
+    EXPECT_TRUE(GetConnectionStatus(connection)->Has(kLoggedIn));
 }
 
 TEST_F(Network, ProcessesSeeEachOthersLoginAndSemaphore)

@@ -1,8 +1,13 @@
 #include "platform/sqlite/database.h"
 
+#include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
 
 #include <csignal>
+#include <random>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sql {
 namespace {
@@ -80,6 +85,11 @@ TEST_F(SqlDatabase, FailuresAreToldApart)
     EXPECT_EQ(clear(other, OpenMode::Existing), Failure::CannotOpen);
     ASSERT_TRUE(base::SaveFile(other, std::string(4096, 'x')));
     EXPECT_EQ(clear(other, OpenMode::Existing), Failure::Damaged);
+    {
+        const twtest::FullDisk full;
+        EXPECT_EQ(FailureOf([&] { Add(2); }), Failure::Full);
+    }
+    EXPECT_THAT(Numbers(), ElementsAre(1));
 }
 
 TEST_F(SqlDatabase, AReaderFindsTheOldStateAfterAWriterWasKilled)
@@ -95,6 +105,75 @@ TEST_F(SqlDatabase, AReaderFindsTheOldStateAfterAWriterWasKilled)
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(dieWriting(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(Database(path, OpenMode::ReadOnly).Value<int>("SELECT value FROM items"), 1);
+}
+
+TEST_F(SqlDatabase, ACommitIsForcedOutToTheDiskAndLeavesNoOtherFile)
+{
+    constexpr int kFull = 2;
+    EXPECT_EQ(database.Value<int>("PRAGMA synchronous"), kFull);
+    Transaction transaction(database);
+    Add(1);
+    transaction.Commit();
+    // The site's volumes are listed as they are, so a journal must not outlast its transaction.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(base::SiteDirectory()))
+        files.push_back(entry.path().filename());
+    EXPECT_THAT(files, testing::UnorderedElementsAre("items.db", "workstation"));
+}
+
+TEST_F(SqlDatabase, AWriterKilledAtAnyMomentLeavesASoundFileWithTheOldOrTheNewRecords)
+{
+    // Each transaction replaces every row with those of the next generation, and then reports it through the pipe.
+    constexpr int kRows = 2000;
+    const auto writeForever = [&](int report) {
+        Database writer(path, OpenMode::Existing);
+        writer.ExecuteScript("PRAGMA cache_size = 1"); // so that half-done work reaches the file
+        for (int generation = 1;; ++generation) {
+            Transaction transaction(writer);
+            writer.Execute("DELETE FROM items");
+            for (int row = 0; row < kRows; ++row)
+                writer.Insert("INSERT INTO items VALUES(?)", generation * kRows + row);
+            transaction.Commit();
+            if (::write(report, &generation, sizeof generation) != sizeof generation)
+                return;
+        }
+    };
+
+    std::minstd_rand random(7);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 30'000);
+    for (int round = 0; round < 8; ++round) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            ::close(pipe[0]);
+            try {
+                writeForever(pipe[1]);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        ::close(pipe[1]);
+        int committed = 0;
+        ASSERT_EQ(::read(pipe[0], &committed, sizeof committed), sizeof committed);
+        ::usleep(delayMicroseconds(random));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
+        for (int reported = 0; ::read(pipe[0], &reported, sizeof reported) == sizeof reported;)
+            committed = reported;
+        ::close(pipe[0]);
+
+        Database reader(path, OpenMode::Existing);
+        EXPECT_EQ(reader.Value<std::string>("PRAGMA integrity_check"), "ok");
+        const std::vector<int> values = reader.Column<int>("SELECT value FROM items ORDER BY value");
+        ASSERT_EQ(values.size(), std::size_t(kRows)) << "round " << round;
+        const int generation = values.front() / kRows;
+        EXPECT_EQ(values.back() / kRows, generation);
+        EXPECT_TRUE(generation == committed || generation == committed + 1)
+            << "found " << generation << " after " << committed << " was committed";
+    }
 }
 
 } // namespace

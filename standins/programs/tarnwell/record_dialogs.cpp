@@ -59,8 +59,20 @@ void RunRecordDialog(QWidget* parent, const RecordKind& kind, Mode mode, base::B
     }
     const std::uint16_t number = mode == Mode::View ? DBM_VIEW : mode == Mode::Edit ? DBM_EDIT : DBM_NEW;
     const std::uint16_t result = Call(*library, parent, kind, number, record.data(), server);
-    if ((result == DBM_SAVED || result == DBM_TAPES_MOVED) && !kind.store(record, mode == Mode::New))
+    if (result != DBM_SAVED && result != DBM_TAPES_MOVED)
+        return;
+    switch (kind.store(record, mode == Mode::New)) {
+    case Stored::Yes: break;
+    case Stored::NotWritten:
+        ui::MessageBox(parent,
+                       "The record could not be stored, because the database files could not be written, for example "
+                       "because the disk is full. Make room there and try again.",
+                       ui::Box::Stop);
+        break;
+    case Stored::Refused:
         ui::MessageBox(parent, "The record could not be stored. Check your rights to the database.", ui::Box::Stop);
+        break;
+    }
 }
 
 } // namespace manager

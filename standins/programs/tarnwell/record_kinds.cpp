@@ -22,6 +22,17 @@ Table<Record> Open(btrieve::OpenMode mode)
     return Table<Record>(path && !directory.empty() ? *path : base::HostPath(), mode);
 }
 
+/// A full disk or a failed write is told apart from a refusal, so that the operator knows what to mend.
+Stored StoredAs(btrieve::Status status)
+{
+    switch (status) {
+    case btrieve::Status::Ok: return Stored::Yes;
+    case btrieve::Status::DiskFull:
+    case btrieve::Status::IoError: return Stored::NotWritten;
+    default: return Stored::Refused;
+    }
+}
+
 /// `cells` gives nothing for a record that belongs to another kind.
 template <class Record>
 RecordKind Keyed(RecordKind kind, std::function<QStringList(const Record&)> cells)
@@ -40,8 +51,9 @@ RecordKind Keyed(RecordKind kind, std::function<QStringList(const Record&)> cell
     kind.store = [](base::ByteView bytes, bool isNew) {
         const Record record = Record::Decode(bytes).value();
         auto table = Open<Record>(btrieve::OpenMode::Update);
-        return isNew ? table.Insert(record).has_value()
-                     : table.Find(typename Record::Key{}, record) && table.Update(record);
+        const bool stored = isNew ? table.Insert(record).has_value()
+                                  : table.Find(typename Record::Key{}, record) && table.Update(record);
+        return stored ? Stored::Yes : StoredAs(table.LastStatus());
     };
     return kind;
 }
@@ -91,7 +103,8 @@ RecordKind Configuration()
             {{"Database maintenance and client tracking"}, stored.value_or(ConfigRecord()).Encode()}};
     };
     kind.store = [](base::ByteView bytes, bool) {
-        return dos::WriteFile(ConfigurationPath(), base::AsText(bytes)).Ok();
+        const dos::Code written = dos::WriteFile(ConfigurationPath(), base::AsText(bytes));
+        return written == dos::kOk ? Stored::Yes : written == dos::kWriteFault ? Stored::NotWritten : Stored::Refused;
     };
     return kind;
 }

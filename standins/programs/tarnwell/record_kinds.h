@@ -15,6 +15,9 @@ struct ListedRecord {
     base::Bytes bytes;
 };
 
+/// What became of a record that a dialog saved.
+enum class Stored { Yes, NotWritten, Refused };
+
 struct RecordKind {
     QString name;
     /// TWDLGS3's number for the kind, and its export.
@@ -27,7 +30,7 @@ struct RecordKind {
     /// Empty when the records cannot be read.
     std::function<std::optional<std::vector<ListedRecord>>()> list;
     /// Rewrites the record, or with `isNew` adds it.
-    std::function<bool(base::ByteView record, bool isNew)> store;
+    std::function<Stored(base::ByteView record, bool isNew)> store;
 };
 
 const std::vector<RecordKind>& RecordKinds();

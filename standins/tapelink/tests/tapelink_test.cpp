@@ -137,6 +137,66 @@ TEST_F(TapeLink, RefusesWhatTheHardwareWould)
         EXPECT_EQ(Do(code, Hex(block)), status) << block;
 }
 
+TEST_F(TapeLink, ADamagedSlotCountRefusesAWideRangeAtOnce)
+{
+    tapeserver::Setup("FS1").Edit(1, [](TapeDeviceRecord& changer) { changer.slotCount = 0xFFFFFFFF; });
+    EXPECT_EQ(Do(Code::MountSlots, Hex("01 FF 00000000 FEFFFFFF")), Status::NoSuchSlot);
+    EXPECT_EQ(Do(Code::DismountSlots, Hex("01 FF 00000000 FFFF0000")), Status::NoSuchSlot);
+    EXPECT_EQ(Do(Code::Load, Hex("01 FF 00000100")), Status::NoSuchSlot);
+    EXPECT_EQ(Do(Code::DismountSlots, Hex("01 FF 04000000 04000000")), Status::Success);
+    EXPECT_TRUE(At({1, 4})->dismounted);
+}
+
+TEST_F(TapeLink, EachOperationNeedsItsRightOfTheOneLoggedIn)
+{
+    const site::Server fs1 = site::Server("FS1").AddUser("PAT").LogIn("PAT");
+    const struct {
+        Code code;
+        base::Bytes block;
+        int right;
+    } cases[] = {
+        {Code::Format, NewMediumRequestBlock{4, {"NEW", "", "", 0, kFormatMedium}}.Encode(), 46},
+        {Code::Format, NewMediumRequestBlock{4, {"", "1010", "DAILY", 0, kAssignMedium}}.Encode(), 48},
+        {Code::FormatSlots, SlotListRequestBlock<TapeMediaEntry>{1, kNoDevice, {{7, {"NEW", "", "", 0, 2}}}}.Encode(),
+         46},
+        {Code::Erase, Hex("04 00000000"), 45},
+        {Code::EraseSlots, Hex("01 FF 0100 08000000 07000000 00000000"), 45},
+        {Code::Copy, MediaPairRequestBlock{{0, 1, 0}, {0, 1, 7}}.Encode(), 47},
+        {Code::Compare, MediaPairRequestBlock{{0, 1, 0}, {0, 1, 1}}.Encode(), 49},
+        {Code::Retension, Hex("05"), 50},
+        {Code::SetCompression, Hex("02 00000000"), 54},
+        {Code::Load, Hex("01 FF 03000000"), 51},
+        {Code::Unload, Hex("01 02 FFFFFFFF"), 52},
+        {Code::Eject, Hex("05"), 52},
+        {Code::Import, Hex("01 FF 0B000000"), 55},
+        {Code::ImportCleaningTape, Hex("01 FF 12000000"), 55},
+        {Code::Export, Hex("01 FF 04000000"), 56},
+        {Code::MountSlots, Hex("01 FF 09000000 09000000"), 57},
+        {Code::DismountSlots, Hex("01 FF 04000000 04000000"), 58},
+        {Code::CleanDrive, Hex("01 FF 10000000"), 53},
+        {Code::ReadConfiguration, {}, 59},
+    };
+    const auto hardware = [] {
+        const tapeserver::Hardware hardware("FS1");
+        std::vector<base::Bytes> records;
+        for (const TapeDeviceRecord& device : hardware.Devices())
+            records.push_back(device.Encode());
+        for (const SlotInventory& batch : hardware.Inventory(1))
+            records.push_back(batch.Encode());
+        return records;
+    };
+    for (const auto& [code, block, right] : cases) {
+        const auto before = hardware();
+        EXPECT_EQ(Do(code, block), Status::AccessDenied) << int(code);
+        EXPECT_TRUE(hardware() == before) << "refused, and yet done: " << int(code);
+        fs1.GrantRights("PAT", {right});
+        EXPECT_NE(Do(code, block), Status::AccessDenied) << int(code);
+        fs1.DenyRights("PAT", {right});
+    }
+    EXPECT_EQ(Do(Code::ListDevices), Status::Success);
+    EXPECT_EQ(Do(Code::ListSlots, Hex("01 00000000 07000000 14000000")), Status::Success);
+}
+
 TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
 {
     const auto record = [] { return records::Load<records::TapeRecord>(Database()).back(); };

@@ -6,6 +6,7 @@
 #include "platform/dos/paths.h"
 #include "standins/scrambling/scrambling.h"
 #include "standins/site/builder.h"
+#include "standins/twdb/listings.h"
 #include "standins/twdb/stored_logins.h"
 #include "testing/core/site_test.h"
 
@@ -72,6 +73,43 @@ TEST_F(Database, ASessionNameJoinsHostAndPathInTheHostsForm)
     EXPECT_EQ(TWDBBUILDSESSIONNAME(nullptr, id("FS1"), id("SYS:")), "FS1/SYS:");
     EXPECT_EQ(TWDBBUILDSESSIONNAME(nullptr, id("\\\\PC7"), id("C")), "\\\\PC7\\C");
     EXPECT_EQ(TWDBBUILDSESSIONNAME(nullptr, 0, id("SYS:")), "SYS:");
+}
+
+TEST_F(Database, AgentWorkstationsAreReadABatchAtATimeWhileAReadingIsOpen)
+{
+    using records::AddressKind;
+    ASSERT_TRUE(records::Store(server.Locate("SYS:TARNWELL\\DATABASE"),
+                               std::vector<records::NodeRecord>{
+                                   {.addressKind = AddressKind::TcpIp, .address = "192.0.2.9", .secondName = "pc"},
+                                   {.addressKind = AddressKind::Ipx, .address = "000000B2-000000000001"},
+                                   {.addressKind = AddressKind::TcpIp, .address = "192.0.2.1", .secondName = "unix"},
+                                   {.addressKind = AddressKind::TcpIp, .address = "192.0.2.5", .secondName = "mac"},
+                               }));
+    base::Bytes block(10 * AgentWorkstationEntry::kSize, 0xAA);
+    const auto entry = [&](std::size_t at) {
+        return AgentWorkstationEntry::Decode(base::ByteView(block).subspan(at * AgentWorkstationEntry::kSize));
+    };
+
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::Next, block, 10), 0);
+    EXPECT_EQ(block, base::Bytes(block.size(), 0xAA));
+
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::First, block, 2), 2);
+    EXPECT_EQ(entry(0)->address, "192.0.2.1");
+    EXPECT_EQ(base::AsText(base::ByteView(block).subspan(66, 5)), std::string_view("unix\0", 5));
+    EXPECT_EQ(entry(1)->name, "mac");
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::Next, block, 10), 1);
+    EXPECT_EQ(entry(0)->name, "pc");
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::Next, block, 10), 0);
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::End, block, 10), 0);
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::Next, block, 10), 0);
+
+    // A new reading starts from the first again, and no more go in than the block holds.
+    EXPECT_EQ(TWDBREADBLOCK(BlockRead::First, std::span(block).first(AgentWorkstationEntry::kSize + 1), 10), 1);
+    EXPECT_EQ(entry(0)->name, "unix");
+    EXPECT_EQ(entry(1), (AgentWorkstationEntry{.address = "192.0.2.5", .name = "mac"}));
+    EXPECT_EQ(AgentWorkstationEntry::Decode(base::ByteView(block).first(AgentWorkstationEntry::kSize - 1)),
+              std::nullopt);
+    TWDBREADBLOCK(BlockRead::End, block, 10);
 }
 
 TEST_F(Database, EachUserGetsTheirOwnStoredLoginThoughTheFileIsClosedToThem)

@@ -14,10 +14,12 @@
 #include "common/records/session_selection.h"
 #include "common/records/tape_drive_record.h"
 #include "common/records/tape_record.h"
+#include "common/tape_protocol/request_blocks.h"
 #include "help/halcue/master_screen.h"
 #include "help/navigate/main_form.h"
 #include "platform/base/locations.h"
 #include "platform/dos/files.h"
+#include "platform/netware/network_database.h"
 #include "standins/programs/helpview/viewer.h"
 #include "standins/site/builder.h"
 #include "standins/tapeserver/server.h"
@@ -79,6 +81,12 @@ void Settle()
 
 // ---- The tape server
 
+/// The connection to FS1, on which its tape server knows who asks.
+nw::Connection Sender()
+{
+    return nw::GetConnectionID("FS1").ValueOr(0);
+}
+
 struct Udres {
     Udres() { EXPECT_TRUE(unitdesk::LoadResLibrary()); }
     ~Udres() { unitdesk::FreeResLibrary(); }
@@ -103,7 +111,8 @@ public:
         session_.emplace(document);
         Refill();
         for (const tapelink::SentRequest& request : probe.requests) {
-            const auto answer = tapeserver::Serve("FS1", static_cast<TapeRequestCode>(request.code), request.block);
+            const auto answer =
+                tapeserver::Serve("FS1", Sender(), static_cast<TapeRequestCode>(request.code), request.block);
             for (const tape::Reply& reply : answer.value_or(tapeserver::Answer{}).replies)
                 samples.push_back({static_cast<ReplyMessage>(request.replyMessage), reply});
         }
@@ -203,6 +212,86 @@ void TapeResults(const Run& run)
         const tape::Reply good{"FS1", damage.OneOf(kinds), tape::Status::DeviceBusy, kFinishedCopy.Encode()};
         const tape::Reply reply = tape::Reply::Decode(ServerViews::Damaged(good, damage));
         return DescribeRequestResult(unitdesk::Text::ResultCopy, reply, server.document).contains("FS1");
+    });
+}
+
+/// The adapters, devices and slots that the site keeps for the tape server, one record damaged, and then a request
+/// that reads it. Each case starts again from the good hardware.
+void TapeHardware(const Run& run)
+{
+    using enum TapeRequestCode;
+    using namespace tape;
+    struct Table {
+        const char* name;
+        const char* columns;
+    };
+    constexpr Table kTables[] = {{"tape_adapters", "server, number, record"},
+                                 {"tape_devices", "server, number, record"},
+                                 {"tape_slots", "server, changer, slot, drive, record"}};
+    const std::pair<TapeRequestCode, base::Bytes> requests[] = {
+        {ListAdapters, {}},
+        {ListDevices, {}},
+        {ListSlots, SlotBatchRequestBlock{.changer = 1, .lastSlot = 7, .slotCount = 20}.Encode()},
+        {ListSlots, SlotBatchRequestBlock{.changer = 7, .lastSlot = 7}.Encode()},
+        {MountSlots, {}},
+        {DismountSlots, {}},
+        {Load, SlotRequestBlock{.changer = 1, .slot = 3}.Encode()},
+        {Unload, SlotRequestBlock{.changer = 1, .drive = 2}.Encode()},
+        {Export, SlotRequestBlock{.changer = 1, .slot = 0}.Encode()},
+        {Import, SlotRequestBlock{.changer = 1, .slot = 11}.Encode()},
+        {CleanDrive, SlotRequestBlock{.changer = 1, .slot = 16}.Encode()},
+        {FormatSlots, SlotListRequestBlock<TapeMediaEntry>{1, kNoDevice, {{7, {"NEW", "", "", 0, 2}}}}.Encode()},
+        {EraseSlots, SlotListRequestBlock<SlotModeEntry>{1, kNoDevice, {{0, MediumMode::Header}}}.Encode()},
+        {Copy, MediaPairRequestBlock{{0, 1, 1}, {0, 1, 8}}.Encode()},
+        {Eject, DriveRequestBlock{5}.Encode()},
+        {SetCompression, DriveValueRequestBlock{2, kCompressionOff}.Encode()},
+        {ReadConfiguration, {}},
+    };
+
+    TapeServerProbe::InstallDemoServer();
+    sql::Database& site = nw::NetworkDatabase();
+    const auto stored = [&] {
+        std::vector<base::Bytes> records;
+        for (const Table& table : kTables) {
+            for (auto& record : site.Column<base::Bytes>("SELECT record FROM "s + table.name + " ORDER BY rowid"))
+                records.push_back(std::move(record));
+        }
+        return records;
+    };
+    for (const Table& table : kTables)
+        site.ExecuteScript(("CREATE TEMP TABLE good_"s + table.name + " AS SELECT * FROM " + table.name).c_str());
+
+    run([&](Damage& damage) {
+        // The table first, so that the few devices count as much as the many slots.
+        const Table& victim = damage.OneOf(kTables);
+        nw::Transact([&](sql::Database&) {
+            for (const Table& table : kTables) {
+                site.Execute("DELETE FROM "s + table.name);
+                site.Execute("INSERT INTO "s + table.name + '(' + table.columns + ") SELECT * FROM good_" + table.name);
+            }
+            const auto row = damage.OneOf(site.Column<std::int64_t>("SELECT rowid FROM "s + victim.name));
+            const auto record = site.Value<base::Bytes>("SELECT record FROM "s + victim.name + " WHERE rowid = ?", row);
+            site.Execute("UPDATE "s + victim.name + " SET record = ? WHERE rowid = ?", damage(record.value()), row);
+            // A slot row also says apart from its record which drive has the slot's medium.
+            if (&victim == &kTables[2] && damage.OneIn(8))
+                site.Execute("UPDATE tape_slots SET drive = ? WHERE rowid = ?", damage.Below(0x100), row);
+        });
+
+        auto [code, block] = damage.OneOf(requests);
+        if (code == MountSlots || code == DismountSlots) {
+            // As the dialog offers them: all the slots that the changer's record claims.
+            const auto changer = TapeDeviceRecord::Decode(
+                site.Value<base::Bytes>("SELECT record FROM tape_devices WHERE number = 1").value_or(base::Bytes()));
+            const std::uint32_t claimed = changer ? changer->slotCount : 0;
+            block = SlotRangeRequestBlock{.changer = 1, .lastSlot = claimed - 1}.Encode();
+        }
+        const bool lists = code == ListAdapters || code == ListDevices || code == ListSlots;
+        const std::vector<base::Bytes> before = lists ? stored() : std::vector<base::Bytes>();
+        const auto answer = tapeserver::Serve("FS1", Sender(), code, block);
+        if (lists) {
+            EXPECT_EQ(stored(), before) << "a list has changed the hardware";
+        }
+        return answer && answer->replies.back().status == Status::Success;
     });
 }
 
@@ -390,7 +479,7 @@ void RecordFiles(const Run& run)
 
 bool TapeServerReadsConfiguration()
 {
-    const auto answer = tapeserver::Serve("FS1", TapeRequestCode::ReadConfiguration, {});
+    const auto answer = tapeserver::Serve("FS1", Sender(), TapeRequestCode::ReadConfiguration, {});
     return answer.value().replies.back().status == tape::Status::Success;
 }
 
@@ -584,11 +673,12 @@ struct Reader {
 };
 
 constexpr Reader kReaders[] = {
-    {"TapeReplies", 12, TapeReplies}, {"TapeEvents", 12, TapeEvents},  {"TapeResults", 60, TapeResults},
-    {"StatusFiles", 6, StatusFiles},  {"Scripts", 150, Scripts},       {"ServerTables", 4, ServerTables},
-    {"Records", 675, Records},        {"RecordFiles", 3, RecordFiles}, {"HomeFiles", 1, HomeFiles},
-    {"IniTexts", 66, IniTexts},       {"IniFiles", 1, IniFiles},       {"NavFiles", 4, NavFiles},
-    {"CueFiles", 4, CueFiles},        {"DdeSocket", 1, DdeSocket},     {"HelpSocket", 1, HelpSocket},
+    {"TapeReplies", 12, TapeReplies},   {"TapeEvents", 12, TapeEvents},  {"TapeResults", 60, TapeResults},
+    {"TapeHardware", 10, TapeHardware}, {"StatusFiles", 6, StatusFiles}, {"Scripts", 150, Scripts},
+    {"ServerTables", 4, ServerTables},  {"Records", 665, Records},       {"RecordFiles", 3, RecordFiles},
+    {"HomeFiles", 1, HomeFiles},        {"IniTexts", 66, IniTexts},      {"IniFiles", 1, IniFiles},
+    {"NavFiles", 4, NavFiles},          {"CueFiles", 4, CueFiles},       {"DdeSocket", 1, DdeSocket},
+    {"HelpSocket", 1, HelpSocket},
 };
 
 static_assert(std::accumulate(std::begin(kReaders), std::end(kReaders), 0,

@@ -2,6 +2,7 @@
 #include "platform/dos/files.h"
 #include "platform/dos/profile.h"
 #include "standins/twdlgs5/writer/job_log.h"
+#include "testing/core/full_disk.h"
 #include "twsnapin/util/product_ini.h"
 #include "twstatus/app/jobs/job_window.h"
 #include "twstatus/app/other_programs.h"
@@ -136,6 +137,17 @@ TEST_F(MainFrame, TheJobWindowNeedsAHostARightAndResources)
     user.Run(Command::JobStatus);
     EXPECT_NE(Frame().JobWindow(), nullptr);
     base::ClearFaults();
+}
+
+TEST_F(MainFrame, AFullDiskIsNotTakenForAHostWithoutTheProduct)
+{
+    ASSERT_TRUE(Start());
+    {
+        const twtest::FullDisk full;
+        user.Run(Command::JobStatus, Box(Text::HostFilesNotWritten));
+    }
+    user.Run(Command::JobStatus);
+    EXPECT_NE(Frame().JobWindow(), nullptr);
 }
 
 TEST_F(MainFrame, ClosingAsksAndIsDoneByTheTimer)

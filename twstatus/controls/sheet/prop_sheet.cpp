@@ -9,14 +9,18 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 namespace twstatus {
 namespace {
 
 constexpr QSize kFirstChildSize(400, 200);
-/// What a child sheet leaves free beyond its margins.
-constexpr QMargins kChildAllowance(0, 0, 6, 3);
+/// The line that a child sheet draws around itself, outside the area that it lays out.
+constexpr int kChildBorder = 1;
+// In dialog units.
+constexpr QSize kMargins(4, 4);
+constexpr int kGap = 4;
 
 } // namespace
 
@@ -38,6 +42,8 @@ CModlessChildPropSheet::CModlessChildPropSheet(const QString& caption, QWidget* 
 void CModlessChildPropSheet::InitSheet(ButtonType type)
 {
     SetButtonType(type);
+    // The sheet places its parts by its own measures.
+    layout()->setEnabled(false);
     ui::Handle<WM_SHEETENABLEAPPLY>(this, [this](const WM_SHEETENABLEAPPLY& message) {
         if (QWidget* button = ui::FindControl(this, SheetCommand::Apply))
             button->setEnabled(message.enable);
@@ -78,7 +84,72 @@ ui::Outcome CModlessChildPropSheet::OnInitDialog()
     // Before the first page becomes active, since that may enable a button.
     if (!IsModeless())
         CreateSheetButtons();
-    return PropertySheet::OnInitDialog();
+    const ui::Outcome outcome = PropertySheet::OnInitDialog();
+    if (outcome == ui::Outcome::Stay) {
+        margins_ = DialogUnits(kMargins);
+        buttonSize_ = DialogUnits(kButtonSize);
+        gap_ = DialogUnits({kGap, 0}).width();
+        pageSize_ = NaturalPageSize();
+        created_ = true;
+        LayoutSheet();
+    }
+    return outcome;
+}
+
+/// The stack shows every page at the size of the largest.
+QSize CModlessChildPropSheet::NaturalPageSize() const
+{
+    QSize size(0, 0);
+    for (int index = 0; index < PageCount(); ++index)
+        size = size.expandedTo(Page(index)->sizeHint().expandedTo(Page(index)->minimumSize()));
+    return size;
+}
+
+QPoint CModlessChildPropSheet::ClientOrigin() const
+{
+    return child_ ? QPoint(kChildBorder, kChildBorder) : QPoint();
+}
+
+void CModlessChildPropSheet::LayoutSheet()
+{
+    const int width = pageSize_.width() + 2 * margins_.width() + 3;
+    const bool withButtons = !child_ && !IsModeless();
+    std::vector<int> widths;
+    int total = 0;
+    if (withButtons) {
+        for (const auto& [button, units] : made_) {
+            total += widths.empty() ? 0 : gap_;
+            total += widths.emplace_back(units > 0 ? DialogUnits({units, 0}).width() : buttonSize_.width());
+        }
+    }
+    const QPoint inner = ClientOrigin();
+    TabRow()->setGeometry(inner.x() + margins_.width(), inner.y() + margins_.height(), width - 2 * margins_.width(),
+                          TabRow()->sizeHint().height());
+    const int tabHeight = TabRow()->height();
+    int height = tabHeight + pageSize_.height() + 2 * (margins_.height() + 2);
+    if (!child_)
+        height += buttonSize_.height() + margins_.height();
+    {
+        const QScopedValueRollback inLayout(inLayout_, true);
+        laidOut_ = QSize(width, height) + 2 * QSize(inner.x(), inner.y());
+        if (child_)
+            resize(laidOut_);
+        else
+            setFixedSize(laidOut_);
+    }
+    const QRect page(inner.x() + margins_.width() + 1, inner.y() + margins_.height() + tabHeight,
+                     width - 2 * margins_.width() - 3, pageSize_.height());
+    const int frame = PageStack()->frameWidth();
+    PageStack()->setGeometry(page.marginsAdded({frame, frame, frame, frame}));
+    if (withButtons) {
+        int x = width - margins_.width() - total;
+        const int y = height - buttonSize_.height() - margins_.height();
+        for (std::size_t index = 0; index < made_.size(); ++index) {
+            made_[index].first->setFixedSize(widths[index], buttonSize_.height());
+            made_[index].first->move(x, y);
+            x += widths[index] + gap_;
+        }
+    }
 }
 
 void CModlessChildPropSheet::CreateSheetButtons()
@@ -86,8 +157,7 @@ void CModlessChildPropSheet::CreateSheetButtons()
     for (const Button& wanted : std::span(buttons_).first(static_cast<std::size_t>(buttonCount_))) {
         QPushButton* button = AddButton(MakeButton(wanted.command, wanted.caption.section(u'\n', 0, 0)));
         button->setEnabled(wanted.enabled);
-        if (const int units = base::LeadingNumber(base::ToBytes(wanted.caption.section(u'\n', 1))); units > 0)
-            button->setFixedWidth(DialogUnits({units, 0}).width());
+        made_.emplace_back(button, base::LeadingNumber(base::ToBytes(wanted.caption.section(u'\n', 1))));
     }
 }
 
@@ -134,23 +204,27 @@ bool CModlessChildPropSheet::CreateChildSheet(QWidget* parent, int x, int y)
     setWindowTitle("Test");
     ui::SetControlId(this, kChildId);
     setAutoFillBackground(true);
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    layout()->setContentsMargins(layout()->contentsMargins() + kChildAllowance);
     setGeometry({QPoint(x, y), kFirstChildSize});
     return ShowModeless();
 }
 
 void CModlessChildPropSheet::ResizeSheet(QSize size)
 {
-    if (child_)
+    if (child_ && !inLayout_)
         LayoutChildSheet({QPoint(), size});
 }
 
 void CModlessChildPropSheet::LayoutChildSheet(const QRect& placement)
 {
     placement_ = placement;
-    if (child_)
-        resize(placement.size());
+    if (!created_)
+        return;
+    const int tabWidth = placement.width() - 6 - 2 * margins_.width();
+    const QPoint inner = ClientOrigin();
+    TabRow()->setGeometry(inner.x() + margins_.width(), inner.y() + margins_.height(), tabWidth, TabRow()->height());
+    const int tabHeight = TabRow()->height();
+    pageSize_ = QSize(tabWidth, placement.height() - (tabHeight + 2 * margins_.height() + 3)).expandedTo({0, 0});
+    LayoutSheet();
 }
 
 void CModlessChildPropSheet::LayoutChildSheetRect(const QRect* placement)
@@ -191,7 +265,9 @@ void CModlessChildPropSheet::paintEvent(QPaintEvent*)
 void CModlessChildPropSheet::resizeEvent(QResizeEvent* event)
 {
     PropertySheet::resizeEvent(event);
-    ResizeSheet(size());
+    // Qt tells a hidden sheet of its own resize only once it is shown, when the layout is long done.
+    if (const QPoint inner = ClientOrigin(); event->size() != laidOut_)
+        ResizeSheet(event->size() - 2 * QSize(inner.x(), inner.y()));
 }
 
 } // namespace twstatus

@@ -48,9 +48,10 @@ public:
 
     /// Shows the sheet, which has its pages, inside the parent. Fault name: "CreateChildSheet".
     bool CreateChildSheet(QWidget* parent, int x = 0, int y = 0);
-    /// Makes a child sheet that large. A popup keeps the size of its pages.
+    /// Lays a child sheet out to fill that size. A popup keeps the size of its pages.
     void ResizeSheet(QSize size);
-    /// The sheet takes the placement's size and stays where it is.
+    /// Gives the pages what the placement's size leaves below the tab row, and sizes the sheet around them where it
+    /// stands. Before the sheet is shown, only the placement is kept.
     void LayoutChildSheet(const QRect& placement);
     void LayoutChildSheetRect(const QRect* placement);
     void RelayoutChildSheet() { LayoutChildSheetRect(&placement_); }
@@ -77,15 +78,32 @@ private:
 
     void InitSheet(ButtonType type);
     void CreateSheetButtons();
+    /// Sizes the sheet around its page, and places the tab row, the page and the buttons.
+    void LayoutSheet();
+    QSize NaturalPageSize() const;
+    /// Where the area that the sheet lays out begins: inside a child's border.
+    QPoint ClientOrigin() const;
     QPushButton* MakeButton(int command, const QString& text);
     void SendToOwner(SheetCommand command) const;
 
     std::array<Button, kMostButtons> buttons_;
     int buttonCount_ = kMostButtons;
+    /// The buttons made, each with its width in dialog units (0 for the standard width).
+    std::vector<std::pair<QPushButton*, int>> made_;
     std::uint32_t helpContext_ = 0;
     bool child_ = false;
     bool stayOnTop_ = false;
     QRect placement_;
+
+    // In pixels, measured as the sheet is made.
+    QSize margins_;
+    QSize buttonSize_;
+    int gap_ = 0;
+    QSize pageSize_;
+    /// The size that the sheet last gave itself, and whether it is doing so now.
+    QSize laidOut_;
+    bool inLayout_ = false;
+    bool created_ = false;
 };
 
 } // namespace twstatus

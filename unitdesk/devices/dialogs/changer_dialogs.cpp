@@ -152,6 +152,9 @@ Outcome CSlotRangeDlg::InitFor(const CDeviceNode& changer)
 {
     std::uint32_t first = 1;
     std::uint32_t last = changer.Changer().SlotCount;
+    // No range runs from 1 to 0.
+    if (last == 0)
+        return Refuse(Text::ChangerHasNoSlots);
     first_->SetRange(first, last);
     last_->SetRange(first, last);
     DdxLongControl(Exchange::Load, *first_, first);

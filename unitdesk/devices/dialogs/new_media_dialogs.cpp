@@ -56,6 +56,11 @@ void CPoolSerialDlg::OnPoolChanged()
     if (batch_)
         serial =
             NextFreeSerial(serial, [this](const std::string& candidate) { return batch_->IsSerialFree(candidate); });
+    // Counting on can outgrow the field, and what it cannot show must not be sent.
+    if (serial.size() > kLongestTypedSerial) {
+        serial.clear();
+        Reject(Text::SerialTooLong, serial_, ui::Box::Exclamation);
+    }
     serial_->SetBytes(serial);
 }
 

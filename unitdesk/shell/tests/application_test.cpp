@@ -3,6 +3,8 @@
 #include "unitdesk/testing/unitdesk_test.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 using namespace std::chrono_literals;
 using desktop::HelpCommand;
@@ -82,6 +84,26 @@ TEST_F(Application, AFileNamesAWindowAndIsOfferedAgainUntilItIsGone)
     EXPECT_THAT(Frame().Children(), testing::IsEmpty());
     Exit();
     EXPECT_EQ(ProgramProfile().GetString("Recent File List", "File1"), "");
+}
+
+TEST_F(Application, TheOpenDialogShowsTheSizeTypeAndDateOfItsFiles)
+{
+    const QString directory = QString::fromStdString(base::SiteDirectory());
+    const auto look = [&](Dialog& dialog) {
+        static_cast<QFileDialog*>(dialog.Widget())->setDirectory(directory);
+        const auto* files = dialog.Widget()->findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+        user.Settle();
+        const QHeaderView* header = files->header();
+        // What the texts of a column need; the tree hides this behind its own.
+        const QAbstractItemView* texts = files;
+        for (int column = 1; column < header->count(); ++column)
+            EXPECT_GE(header->sectionSize(column), texts->sizeHintForColumn(column)) << column;
+        EXPECT_LE(header->length(), files->viewport()->width());
+        dialog.Close();
+    };
+    Start({"-spawn"});
+    user.Run(Command::FileOpen, look);
 }
 
 TEST_F(Application, PromptsAndRoutesHelp)

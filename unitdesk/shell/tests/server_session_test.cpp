@@ -10,6 +10,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace unitdesk {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(Session, ShowsOneResultForEachOperation)
 
     tapeServer.FailWithStatus(168);
     user.Do([this] { Load(3, 3); }, BoxWith("failed.\n\nReason: " + GetResLibrary().Text(40689) + " (A8)\n"));
+}
+
+TEST_F(Session, TheServerRefusesAnOperationThatTheOperatorHasNoRightTo)
+{
+    constexpr int kLoadRight = 51;
+    site::Server("FS1").AddUser("PAT").GrantRights("PAT", {kLoadRight}).LogIn("PAT");
+    StartOnDemoServer();
+    EXPECT_FALSE(Document().HasRight(Right::Format));
+
+    // Sent past the window, which would not offer it.
+    const tape::NewMediumRequestBlock format{4, {.name = "NEW", .flags = tape::kFormatMedium}};
+    user.Do([&] { SendRequest(Document(), TapeRequestCode::Format, format.Encode()); },
+            Failed(Text::ResultFormat, Status::AccessDenied));
+    EXPECT_THAT(ChildrenOf(Drive(4)), ElementsAre(Not(HasSubstr("NEW"))));
+
+    user.Do([this] { Load(4, 3); }, Succeeded(Text::ResultLoad));
 }
 
 TEST_F(Session, DescribesTheDevicesOfAResult)

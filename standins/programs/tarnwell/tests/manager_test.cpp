@@ -2,6 +2,7 @@
 #include "standins/demo/demo.h"
 #include "standins/programs/tarnwell/manager_window.h"
 #include "standins/site/builder.h"
+#include "testing/core/full_disk.h"
 #include "testing/operator/operator_test.h"
 
 using namespace std::chrono_literals;
@@ -69,19 +70,33 @@ TEST_F(Manager, NamesTheChosenSessionAndGoesBackToTheEdits)
     EXPECT_EQ(Records().currentItem()->text(kStateColumn), "Save set");
 }
 
+/// Names a new location CELLAR and saves it.
+void NameTheLocation(Dialog& sheet)
+{
+    QLineEdit* name = nullptr;
+    for (QLineEdit* field : sheet.Widget()->findChildren<QLineEdit*>()) {
+        if (!name && field->isVisible() && !field->isReadOnly())
+            name = field;
+    }
+    sheet.Type(ui::ControlId(name), "CELLAR");
+    sheet.Press(Qt::Key_Return);
+}
+
 TEST_F(Manager, StoresWhatADialogSaves)
 {
     window.Choose(kKinds, "Locations");
-    window.Click(kNew, [](Dialog& sheet) {
-        QLineEdit* name = nullptr;
-        for (QLineEdit* field : sheet.Widget()->findChildren<QLineEdit*>()) {
-            if (!name && field->isVisible() && !field->isReadOnly())
-                name = field;
-        }
-        sheet.Type(ui::ControlId(name), "CELLAR");
-        sheet.Press(Qt::Key_Return);
-    });
+    window.Click(kNew, NameTheLocation);
     EXPECT_THAT(window.Items(kRecords), testing::Contains("CELLAR"));
+}
+
+TEST_F(Manager, SaysThatAFullDiskKeptTheRecordFromBeingStored)
+{
+    window.Choose(kKinds, "Locations");
+    {
+        const twtest::FullDisk full;
+        window.Click(kNew, NameTheLocation, twtest::BoxWith("database files could not be written"));
+    }
+    EXPECT_THAT(window.Items(kRecords), testing::Not(testing::Contains("CELLAR")));
 }
 
 TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStoredLogin)

@@ -7,6 +7,7 @@
 #include "twstatus/app/jobs/job_rows.h"
 #include "twstatus/app/jobs/session/message_lines.h"
 #include "twstatus/app/support/help.h"
+#include "twstatus/app/support/resources.h"
 #include "twstatus/controls/text/text_view.h"
 
 namespace twstatus {
@@ -58,6 +59,8 @@ void MessagePane::Fill()
     coded_.Close();
     if (!coded_.Path().empty())
         AddFileLinesToList(coded_.HostPath(), *list_);
+    if (coded_.HasFailed() || plain_.HasFailed())
+        _TARNWELLMSGBOX3(this, Text::MessagesNotWritten, ui::Box::Exclamation);
 }
 
 void MessagePane::Print(const QString& title)

@@ -57,8 +57,16 @@ void TempFile::WriteLine(std::string_view line)
 {
     if (!file_.isOpen())
         return;
-    file_.write(line.data(), std::ssize(line));
-    file_.putChar('\n');
+    if (file_.write(line.data(), std::ssize(line)) != std::ssize(line) || !file_.putChar('\n'))
+        failed_ = true;
+}
+
+void TempFile::Close()
+{
+    // What is still buffered is written now, and may not fit either.
+    if (file_.isOpen() && !file_.flush())
+        failed_ = true;
+    file_.close();
 }
 
 } // namespace twstatus

@@ -17,7 +17,9 @@ public:
     bool Create(std::string_view fallbackPrefix);
     /// Does nothing unless the file is open.
     void WriteLine(std::string_view line);
-    void Close() { file_.close(); }
+    void Close();
+    /// Whether a line could not be written, as on a full disk.
+    bool HasFailed() const { return failed_; }
 
     /// The DOS path; empty until the file is created.
     const std::string& Path() const { return path_; }
@@ -28,6 +30,7 @@ private:
 
     QFile file_;
     std::string path_;
+    bool failed_ = false;
 };
 
 } // namespace twstatus

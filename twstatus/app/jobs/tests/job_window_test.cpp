@@ -1,6 +1,7 @@
 #include "platform/base/faults.h"
 #include "platform/dos/profile.h"
 #include "standins/twdlgs5/options_dialog.h"
+#include "testing/core/full_disk.h"
 #include "twstatus/app/jobs/job_files.h"
 #include "twstatus/app/jobs/server_window.h"
 #include "twstatus/app/jobs/tests/job_test.h"
@@ -261,6 +262,13 @@ TEST_F(JobWindow, TheLayoutGoesRound)
         user.Do([&] { window->resize(window->width() - 30, window->height()); });
         user.Run(Command::NextLayout);
     }
+}
+
+TEST_F(JobWindow, AFullDiskIsNotTakenForALostHost)
+{
+    Open();
+    const twtest::FullDisk full;
+    user.Do([&] { Reactivate(); }, Box(TWLOADSTRING(Text::HostFilesNotWritten)));
 }
 
 TEST_F(JobWindow, ALostHostIsReportedOnceAndNotWhileClosing)

@@ -1,5 +1,6 @@
 #include "platform/base/faults.h"
 #include "standins/twdlgs5/options_dialog.h"
+#include "testing/core/full_disk.h"
 #include "testing/printer/recording_printer.h"
 #include "twstatus/app/jobs/session/message_lines.h"
 #include "twstatus/app/jobs/session/session_dialog.h"
@@ -147,6 +148,25 @@ TEST_F(SessionInformation, WhatCannotBeReadIsLeftOut)
         sheet.Click("Print");
     });
     EXPECT_THAT(printer.pages, IsEmpty());
+}
+
+TEST_F(SessionInformation, MessagesThatCannotBeWrittenAreReported)
+{
+    Open();
+    {
+        const twtest::FullDisk full;
+        OnSheet([](Dialog& sheet) {
+            sheet.Click("Messages", twtest::Box(TWLOADSTRING(Text::MessagesNotWritten)));
+            sheet.Click("Sessions");
+            sheet.DoubleClick(kSessions, "FS1/SYS", twtest::Box(TWLOADSTRING(Text::MessagesNotWritten)),
+                              [](Dialog& dialog) { dialog.Click(CJSSessionMsgDlg::kOk); });
+        });
+    }
+    EXPECT_THAT(TempFiles(), IsEmpty());
+    OnSheet([](Dialog& sheet) {
+        sheet.Click("Messages");
+        EXPECT_THAT(sheet.Items(kMessages), SizeIs(5));
+    });
 }
 
 TEST_F(SessionInformation, TemporaryFilesFollowTempAndFallBackToTheCurrentDirectory)

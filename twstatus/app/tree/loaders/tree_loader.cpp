@@ -72,6 +72,7 @@ TreeLoader::Outcome TreeLoader::LoadByContext()
     case LocalRoot:
     case LocalMachine:
     case AllDrives:
+    case AgentHostCategory:
     case DSTree:
     case Server: return ListDirectory();
     case KnownWorkstation:

@@ -12,6 +12,8 @@ using enum TreeNodeKind;
 namespace {
 
 constexpr std::size_t kLongestName = 48;
+/// Agent workstations are read this many at a time.
+constexpr int kAgentBatch = 10;
 
 std::unique_ptr<TreeNodeRecord> RecordFor(const twdb::WorkstationRecord& workstation)
 {
@@ -85,14 +87,25 @@ int TreeLoader::ListServerDirectory()
 
 int TreeLoader::ListAgentWorkstations()
 {
-    const auto all = twdb::TWDBREADBLOCK();
-    for (const auto& [address, name] : all) {
-        if (!address.empty()) {
-            Add(AgentWorkstation, TreePicture::TreeAgentWorkstation, name,
-                AllocNodeRecord(RecordKind::AgentWorkstation, name, address));
+    using Entry = twdb::AgentWorkstationEntry;
+    std::vector<std::uint8_t> block(kAgentBatch * Entry::kSize);
+    int count = 0;
+    for (auto mode = twdb::BlockRead::First;; mode = twdb::BlockRead::Next) {
+        const int read = std::clamp(twdb::TWDBREADBLOCK(mode, block, kAgentBatch), 0, kAgentBatch);
+        for (int at = 0; at < read; ++at) {
+            const auto entry =
+                Entry::Decode(base::ByteView(block).subspan(static_cast<std::size_t>(at) * Entry::kSize));
+            if (entry && !entry->address.empty()) {
+                Add(AgentWorkstation, TreePicture::TreeAgentWorkstation, entry->name,
+                    AllocNodeRecord(RecordKind::AgentWorkstation, entry->name, entry->address));
+            }
         }
+        count += read;
+        if (read < kAgentBatch)
+            break;
     }
-    return static_cast<int>(all.size());
+    twdb::TWDBREADBLOCK(twdb::BlockRead::End, block, kAgentBatch);
+    return count;
 }
 
 } // namespace twstatus

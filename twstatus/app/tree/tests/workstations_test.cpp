@@ -1,8 +1,20 @@
 #include "platform/base/faults.h"
+#include "platform/base/format.h"
+#include "standins/twdb/control.h"
 #include "standins/twdb/listings.h"
 #include "standins/workstations/workstations.h"
 #include "twstatus/app/tree/loaders/tree_loader.h"
 #include "twstatus/app/tree/tests/network_tree_test.h"
+
+namespace twdb {
+
+void PrintTo(const BlockReadCall& call, std::ostream* out)
+{
+    *out << "mode " << static_cast<int>(call.mode) << ", " << call.blockSize << " bytes for " << call.entries << ", "
+         << call.put << " put";
+}
+
+} // namespace twdb
 
 using namespace twstatus;
 using records::AddressKind;
@@ -202,6 +214,51 @@ TEST_F(Workstations, TheCollectorsKindChoosesThePathSelector)
         EXPECT_FALSE(tree->HasOption(kOptionCheckedOnly));
         EXPECT_EQ(Told(), "");
     }
+}
+
+TEST_F(NetworkTreeTest, AgentWorkstationsAreReadTenAtATimeUntilABatchFallsShort)
+{
+    using enum twdb::BlockRead;
+    std::vector<twdb::BlockReadCall> calls;
+    twdb::ObserveBlockReads([&](const twdb::BlockReadCall& call) { calls.push_back(call); });
+    const auto batches = [](std::initializer_list<std::pair<twdb::BlockRead, int>> steps) {
+        std::vector<twdb::BlockReadCall> expected;
+        for (const auto& [mode, put] : steps)
+            expected.push_back({mode, 1320, 10, put});
+        return expected;
+    };
+    const struct {
+        int workstations;
+        std::vector<twdb::BlockReadCall> calls;
+    } cases[] = {
+        {0, batches({{First, 0}, {End, 0}})},
+        {9, batches({{First, 9}, {End, 0}})},
+        {10, batches({{First, 10}, {Next, 0}, {End, 0}})},
+        {11, batches({{First, 10}, {Next, 1}, {End, 0}})},
+        {25, batches({{First, 10}, {Next, 10}, {Next, 5}, {End, 0}})},
+    };
+    int stored = 0;
+    for (const auto& [workstations, expected] : cases) {
+        std::vector<records::NodeRecord> nodes;
+        for (; stored < workstations; ++stored) {
+            // The last one has no address, and so stands for no workstation.
+            const bool none = stored == 24;
+            nodes.push_back({.addressKind = AddressKind::TcpIp,
+                             .address = none ? "" : base::Format("192.0.2.%d", 100 + stored),
+                             .secondName = base::Format("agent%02d", stored)});
+        }
+        Store(nodes);
+        calls.clear();
+        Create(kCategoryAgentWorkstations);
+        const QStringList children = Open("Workstations with Agents").split('|', Qt::SkipEmptyParts);
+        EXPECT_EQ(calls, expected) << workstations;
+        EXPECT_EQ(children.size(), std::min(workstations, 24)) << workstations;
+        EXPECT_EQ(children.value(0), workstations > 0 ? "agent00" : "") << workstations;
+        if (workstations > 0) {
+            EXPECT_EQ(RecordOf(Item("agent00"))->second, "192.0.2.100");
+        }
+    }
+    twdb::ObserveBlockReads(nullptr);
 }
 
 } // namespace

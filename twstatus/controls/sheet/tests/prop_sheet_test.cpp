@@ -151,14 +151,126 @@ TEST_F(Sheets, AChildSheetHasNoButtonsFollowsItsHolderAndCannotBeDismissed)
     ASSERT_TRUE(sheet.CreateChildSheet(&owner));
     twtest::Window holder = user.Show(&owner);
     user.Do([&] { sheet.ResizeSheet(owner.size()); });
-    const QRect tabs = holder.Get(kTabs)->geometry();
-    EXPECT_EQ(tabs.width(), 300 - 6 - 2 * tabs.left());
+    const int margin = sheet.DialogUnits({4, 4}).width();
+    // Inside the sheet's border.
+    EXPECT_EQ(holder.Get(kTabs)->pos().x(), 1 + margin);
+    EXPECT_EQ(holder.Get(kTabs)->width(), 300 - 3 - 2 * margin);
     EXPECT_EQ(ui::FindControl(&sheet, SheetCommand::Ok), nullptr);
 
     sheet.SetActivePageFocus(1);
     holder.Press(Qt::Key_Escape);
     EXPECT_TRUE(holder.IsVisible(CModlessChildPropSheet::kChildId));
     EXPECT_THAT(log, ElementsAre("init Job", "init Messages"));
+}
+
+/// As large as its template makes it.
+class SizedPage : public C_PropertyPage {
+public:
+    SizedPage(QSize size, const QString& caption) : C_PropertyPage(5010, caption) { setMinimumSize(size); }
+};
+
+/// A sheet's parts where they lie in it.
+class SheetLayout : public twtest::OperatorTest {
+protected:
+    /// Pixels for the dialog units of a measure, and the height of the tab row.
+    struct Measures {
+        int marginX, marginY, buttonWidth, buttonHeight, gap, tabHeight;
+    };
+
+    static Measures MeasuresOf(const CModlessChildPropSheet& sheet)
+    {
+        const QSize margins = sheet.DialogUnits({4, 4});
+        const QSize button = sheet.DialogUnits({50, 14});
+        return {margins.width(),
+                margins.height(),
+                button.width(),
+                button.height(),
+                sheet.DialogUnits({4, 0}).width(),
+                ui::FindControl(&sheet, kTabs)->sizeHint().height()};
+    }
+
+    static QRect Where(const QWidget* part, const QWidget* sheet)
+    {
+        return {part->mapTo(sheet, QPoint()), part->size()};
+    }
+
+    QWidget owner;
+};
+
+TEST_F(SheetLayout, APopupIsLaidOutAroundItsLargestPageWithItsButtonsRightAligned)
+{
+    constexpr int kApply = ui::Id(SheetCommand::Apply);
+    const struct {
+        std::vector<QSize> pages;
+        QString applyCaption; ///< empty for the standard one
+        int applyUnits;
+    } cases[] = {
+        {{{440, 120}}, {}, 50},
+        {{{480, 160}, {420, 210}}, "Word\n60", 60},
+        {{{400, 90}, {500, 140}, {380, 60}}, "Wide\n80", 80},
+    };
+    for (const auto& [pages, applyCaption, applyUnits] : cases) {
+        CModlessChildPropSheet sheet("Sizes", &owner);
+        QSize page(0, 0);
+        for (const QSize& size : pages) {
+            sheet.AddPage(std::make_unique<SizedPage>(size, QString("Page %1").arg(sheet.PageCount())));
+            page = page.expandedTo(size);
+        }
+        if (!applyCaption.isEmpty())
+            sheet.SetSheetButton(2, SheetCommand::Apply, applyCaption, true);
+        user.Do([&] { sheet.DoModal(); },
+                [&](Dialog& dialog) {
+                    const Measures m = MeasuresOf(sheet);
+                    const int width = page.width() + 2 * m.marginX + 3;
+                    const int height = m.tabHeight + page.height() + 2 * (m.marginY + 2) + m.buttonHeight + m.marginY;
+                    EXPECT_EQ(sheet.size(), QSize(width, height));
+                    EXPECT_EQ(dialog.Get(kTabs)->geometry(),
+                              QRect(m.marginX, m.marginY, width - 2 * m.marginX, m.tabHeight));
+                    EXPECT_EQ(Where(sheet.ActivePage(), &sheet),
+                              QRect(m.marginX + 1, m.marginY + m.tabHeight, width - 2 * m.marginX - 3, page.height()));
+
+                    const int applyWidth = sheet.DialogUnits({applyUnits, 0}).width();
+                    const int total = 3 * m.buttonWidth + applyWidth + 3 * m.gap;
+                    int x = width - m.marginX - total;
+                    for (const int id : {1, 2, kApply, 0xE145}) {
+                        const int buttonWidth = id == kApply ? applyWidth : m.buttonWidth;
+                        EXPECT_EQ(dialog.Get(id)->geometry(),
+                                  QRect(x, height - m.buttonHeight - m.marginY, buttonWidth, m.buttonHeight))
+                            << id << " " << pages.size();
+                        x += buttonWidth + m.gap;
+                    }
+                    if (!applyCaption.isEmpty()) {
+                        EXPECT_EQ(dialog.Text(kApply), applyCaption.section('\n', 0, 0));
+                    }
+                    dialog.Ok();
+                });
+    }
+}
+
+TEST_F(SheetLayout, AChildGivesItsPageWhatTheHoldersSizeLeavesBelowTheTabs)
+{
+    CModlessChildPropSheet sheet(&owner);
+    sheet.AddPage(std::make_unique<SizedPage>(QSize(200, 100), "Servers"));
+    owner.resize(500, 400);
+    ASSERT_TRUE(sheet.CreateChildSheet(&owner));
+    user.Show(&owner);
+    const Measures m = MeasuresOf(sheet);
+    for (const QSize holder : {QSize(300, 200), QSize(420, 260)}) {
+        user.Do([&] { sheet.LayoutChildSheet({QPoint(), holder}); });
+        const int tabWidth = holder.width() - 6 - 2 * m.marginX;
+        const int pageHeight = holder.height() - (m.tabHeight + 2 * m.marginY + 3);
+        const int width = tabWidth + 2 * m.marginX + 3;
+        const int height = m.tabHeight + pageHeight + 2 * (m.marginY + 2);
+        // Its border of one pixel lies around the area that the measures fill.
+        EXPECT_EQ(sheet.geometry(), QRect(0, 0, width + 2, height + 2));
+        EXPECT_EQ(ui::FindControl(&sheet, kTabs)->geometry(),
+                  QRect(1 + m.marginX, 1 + m.marginY, width - 2 * m.marginX, m.tabHeight));
+        EXPECT_EQ(Where(sheet.ActivePage(), &sheet),
+                  QRect(1 + m.marginX + 1, 1 + m.marginY + m.tabHeight, tabWidth, pageHeight));
+    }
+    // Resized itself, it lays out what lies inside its border: 328 x 218 here.
+    user.Do([&] { sheet.resize(330, 220); });
+    EXPECT_EQ(sheet.size(), QSize(328 - 3 + 2, 218 + 1 + 2));
 }
 
 } // namespace

@@ -97,6 +97,16 @@ TEST_F(ChangerDialogs, ARangeCountsFromOneAndMustRunForwards)
     user.Run(Command::Assign, Box(Text::AllDismounted));
 }
 
+TEST_F(ChangerDialogs, AChangerWithoutSlotsHasNoRange)
+{
+    Meanwhile([this] {
+        tapeServer.Change("FS1", [](tapeserver::Setup& setup) { setup.AddChanger({.number = 9, .scsiId = 6}); });
+    });
+    Select(Changer(9));
+    RunInVain(Command::Mount, Box(Text::ChangerHasNoSlots));
+    RunInVain(Command::Dismount, Box(Text::ChangerHasNoSlots));
+}
+
 TEST_F(ChangerDialogs, ABatchCountsSerialsOnAndKeepsTheExpiry)
 {
     const auto label = [](const char* name, const char* expiry) {

@@ -4,6 +4,7 @@
 #include "unitdesk/devices/dialogs/media_database.h"
 #include "unitdesk/devices/dialogs/media_mode_dialog.h"
 #include "unitdesk/devices/dialogs/new_media_dialogs.h"
+#include "unitdesk/devices/dialogs/slot_list_dialogs.h"
 #include "unitdesk/testing/server_window_test.h"
 
 using testing::ElementsAre;
@@ -144,6 +145,47 @@ TEST_F(NewMedia, ProposesASerialOnlyInsideThePoolsRange)
     EXPECT_TRUE(IsMediaSerialFree(Document(), "1001"));
     Select(Slot(7));
     user.Run(Command::Assign, Box(Text::NoPools));
+}
+
+TEST_F(NewMedia, NeverProposesASerialThatTheFieldCannotHold)
+{
+    ASSERT_TRUE(records::Store<records::PoolRecord>(
+        Database(),
+        {{.name = "FULL", .serialBase = "999999999990", .nextSerial = "999999999999", .serialRange = "100"},
+         {.name = "LONG", .serialBase = "999999999990", .nextSerial = "1000000000000", .serialRange = "100"}}));
+    StartOnDemoServer();
+    Select(Drive(4));
+    const auto format = [](Dialog& dialog) {
+        dialog.Type(kName, "NEW");
+        dialog.Choose(kPool, "LONG", Box(Text::SerialTooLong));
+        EXPECT_EQ(dialog.Text(kSerial), "");
+        dialog.Ok(Box(Text::SerialMissing));
+        dialog.Type(kSerial, "123456789012");
+        dialog.Ok();
+    };
+    user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
+    EXPECT_EQ(SentToDrive().serial, "123456789012");
+
+    // The second medium of a batch would need the serial after the first one's.
+    Select(Changer(1));
+    const auto label = [](Dialog& dialog) {
+        dialog.Type(kName, "NEW");
+        dialog.Choose(kPool, "FULL");
+        EXPECT_EQ(dialog.Text(kSerial), "999999999999");
+        dialog.Ok();
+    };
+    const auto formatTwo = [&](Dialog& dialog) {
+        dialog.DoubleClick(CSlotListDlg::kAvailable, "  7", label);
+        dialog.DoubleClick(CSlotListDlg::kAvailable, "  8", [](Dialog& second) {
+            second.Choose(kPool, "FULL", Box(Text::SerialTooLong));
+            EXPECT_EQ(second.Text(kSerial), "");
+            second.Cancel();
+        });
+        dialog.Cancel();
+    };
+    const std::vector<int> requests = tapeServer.Codes();
+    user.Run(Command::Format, Box(Text::SomeDismountedMigratedProtected), formatTwo);
+    EXPECT_EQ(tapeServer.Codes(), requests);
 }
 
 TEST(Labelling, RaisesSerialsAndNamesMedia)

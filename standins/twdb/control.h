@@ -1,0 +1,24 @@
+#pragma once
+
+// What tests can do to the database library beyond its calls.
+
+#include "standins/twdb/listings.h"
+
+#include <functional>
+
+namespace twdb {
+
+/// One call of `TWDBREADBLOCK`: what it was asked, and how many entries it put in the block.
+struct BlockReadCall {
+    BlockRead mode{};
+    std::size_t blockSize = 0;
+    int entries = 0;
+    int put = 0;
+
+    bool operator==(const BlockReadCall&) const = default;
+};
+
+/// Is told of every call of `TWDBREADBLOCK`. Null ends that.
+void ObserveBlockReads(std::function<void(const BlockReadCall&)> observer);
+
+} // namespace twdb
