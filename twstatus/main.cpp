@@ -1,3 +1,4 @@
+#include "platform/desktop/termination.h"
 #include "twstatus/app/js_app.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char** argv)
 {
     // Qt takes its own options out of the arguments.
     QApplication application(argc, argv);
+    desktop::QuitOnTerminationSignals();
     twstatus::CJSApp app(QApplication::arguments().mid(1));
     const bool started = app.InitInstance();
     if (started)

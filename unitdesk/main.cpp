@@ -1,3 +1,4 @@
+#include "platform/desktop/termination.h"
 #include "unitdesk/shell/ud_app.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char** argv)
 {
     // Qt takes its own options out of the arguments.
     QApplication application(argc, argv);
+    desktop::QuitOnTerminationSignals();
     unitdesk::CUDApp app(QApplication::arguments().mid(1));
     if (!app.InitInstance())
         return EXIT_FAILURE;

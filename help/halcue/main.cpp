@@ -2,6 +2,7 @@
 
 #include "help/halcue/master_screen.h"
 #include "platform/base/locations.h"
+#include "platform/desktop/termination.h"
 #include "platform/ui/application.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    desktop::QuitOnTerminationSignals();
     ui::InitApplication("Cue Cards");
     const auto texts = halcue::TMaster_Screen::LoadTexts(base::ProgramDirectory());
     if (!texts)

@@ -1,5 +1,6 @@
 #include "standins/site/builder.h"
 
+#include "common/records/password_record.h"
 #include "platform/base/clock.h"
 #include "platform/base/locations.h"
 #include "platform/base/text.h"
@@ -201,8 +202,11 @@ Server Server::AddTrustee(std::string_view path, std::string_view user, nw::File
 
 Server Server::InstallProduct(std::string_view home) const
 {
-    AddDirectory(std::string(home) + "\\DATABASE").AddDirectory(std::string(home) + "\\NLM");
-    console::SetTrustee(name_, home, nw::kEveryone, kWorkRights);
+    const std::string database = std::string(home) + "\\DATABASE";
+    AddDirectory(database).AddDirectory(std::string(home) + "\\NLM");
+    console::SetTrustee(name_, home, nw::kEveryone, kReadRights);
+    // Its logins are only scrambled. The database library reads them on the server, and gives each user their own.
+    console::SetTrustee(name_, database + '\\' + std::string(records::PasswordRecord::kFileName), nw::kEveryone, 0);
     return AddFile("SYS:PUBLIC\\TARNWELL.HOM", home).AddFile("SYS:PUBLIC\\DECKHUB.HOM", home);
 }
 

@@ -53,7 +53,8 @@ public:
     Server AddFile(std::string_view path, std::string_view content, const QDateTime& modified = {}) const;
     Server AddTrustee(std::string_view path, std::string_view user, nw::FileRights rights) const;
 
-    /// The home with DATABASE and NLM, open to all who log in, and TARNWELL.HOM and DECKHUB.HOM that name it.
+    /// The home with DATABASE and NLM, and TARNWELL.HOM and DECKHUB.HOM that name it. All who log in may read the
+    /// home, but for TWPASSWD.DB, and change nothing in it; supervisors may do everything.
     Server InstallProduct(std::string_view home = kProductHome) const;
     /// The product's queue server and queue: WQ6_HALV in a bindery, WQ6_<server> in a tree.
     Server InstallQueue() const;

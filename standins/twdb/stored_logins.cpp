@@ -5,12 +5,36 @@
 #include "common/records/table.h"
 #include "platform/base/format.h"
 #include "platform/dos/paths.h"
+#include "platform/netware/console.h"
 #include "platform/netware/directory.h"
 #include "standins/scrambling/scrambling.h"
 #include "standins/twdb/twdb.h"
 #include "twsnapin/network/connection/connections.h"
 
 namespace twdb {
+namespace {
+
+/// TWPASSWD.DB in the directory, as the database engine on the file server reads it. Users may not open that file
+/// themselves, since its passwords are only scrambled; the caller hands out no record but the user's own.
+std::optional<base::HostPath> LocatePasswordFile(std::string_view databaseDirectory)
+{
+    const auto directory = dos::ParsePath(databaseDirectory);
+    if (!directory)
+        return std::nullopt;
+    const std::string_view name = records::PasswordRecord::kFileName;
+    if (directory->server.empty()) {
+        auto local = dos::Resolve(base::Format("%s\\%s", databaseDirectory, name));
+        return local ? std::optional(*local) : std::nullopt;
+    }
+    try {
+        return nw::console::Locate(directory->server,
+                                   base::Format("%s:%s\\%s", directory->volume, directory->Directory(), name));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 std::string OwnerNameOn(std::string_view server)
 {
@@ -29,9 +53,10 @@ std::optional<StoredLogin> TWDBGETLOGININFO(std::string_view databaseDirectory, 
     const auto pathOf = [&](std::string_view file) { return base::Format("%s\\%s", databaseDirectory, file); };
 
     const std::string host = dos::ParsePath(databaseDirectory).ValueOr({}).server;
-    const auto passwords = dos::Resolve(pathOf(PasswordRecord::kFileName));
+    // Opening TWOBJECT.DB with the user's own rights shows that the user may use this database.
     const auto objects = recapi::RECOPEN(pathOf(records::ObjectRecord::kFileName), recapi::OpenMode::ReadOnly);
-    if (!passwords || !objects)
+    const auto passwords = objects ? LocatePasswordFile(databaseDirectory) : std::nullopt;
+    if (!passwords)
         return std::nullopt;
 
     const PasswordRecord wanted{.ownerId = TWDBGETOBJECTID(*objects, OwnerNameOn(host)),

@@ -1,6 +1,8 @@
 #include "platform/dos/files.h"
 #include "platform/dos/site_check.h"
 #include "platform/netware/bindery.h"
+#include "standins/demo/demo.h"
+#include "standins/site/builder.h"
 #include "testing/core/site_test.h"
 
 #include <QProcess>
@@ -33,6 +35,28 @@ TEST_F(Mksite, MakesTheDemoSiteOnlyInAnEmptyDirectory)
     const nw::Connection fs3 = nw::AttachToFileServer("FS3").connection;
     EXPECT_EQ(nw::LoginToFileServer(fs3, "SUPERVISOR", ""), nw::kWrongPassword);
     EXPECT_EQ(nw::LoginToFileServer(fs3, "SUPERVISOR", "DEMO"), nw::kOk);
+}
+
+using DemoSite = twtest::SiteTest;
+
+/// Pat is no supervisor: the product's home is there to read, not to change, and its stored logins stay closed.
+TEST_F(DemoSite, PatReadsTheProductButChangesNothingOfItAndOpensNoStoredLogin)
+{
+    demo::BuildSite();
+    site::Server("FS1").LogIn("Pat.Demo");
+    site::Server("FS3").LogIn("PAT");
+    for (const char* server : {"FS1", "FS3"}) {
+        const auto path = [&](std::string_view file) { return std::string(server) + "/SYS:TARNWELL\\" + file.data(); };
+        SCOPED_TRACE(server);
+        for (const char* file : {"DATABASE\\TWTAPE.DB", "DATABASE\\TWOBJECT.DB", "NLM\\DECKHUB.CFG"})
+            EXPECT_TRUE(dos::Resolve(path(file))) << file;
+        EXPECT_TRUE(dos::FindFiles(path("DATABASE\\*.DB")));
+
+        EXPECT_EQ(dos::Resolve(path("DATABASE\\TWPASSWD.DB")).Error(), dos::kAccessDenied);
+        for (const char* file : {"DATABASE\\TWTAPE.DB", "DATABASE\\TWPASSWD.DB", "TWCONFIG.INI", "NEW.TWS"})
+            EXPECT_EQ(dos::Resolve(path(file), dos::Access::Write).Error(), dos::kAccessDenied) << file;
+        EXPECT_FALSE(dos::DeleteFile(path("NLM\\DECKHUB.CFG")).Ok());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // helpview [file]: the help viewer. Programs start it through desktop::WinHelp, with their request as its arguments.
 
 #include "platform/base/text.h"
+#include "platform/desktop/termination.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
 #include "standins/programs/helpview/viewer.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    desktop::QuitOnTerminationSignals();
     ui::InitApplication("Help");
 
     desktop::Packet arguments;

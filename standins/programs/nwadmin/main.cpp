@@ -1,5 +1,6 @@
 // nwadmin: a small administrator of the directory, in which the product's snap-in runs. See docs/snap-in.md.
 
+#include "platform/desktop/termination.h"
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    desktop::QuitOnTerminationSignals();
     ui::InitApplication("Directory Administrator");
     if (const auto message = dos::MissingSiteMessage()) {
         ui::MessageBox(nullptr, *message, ui::Box::Stop);

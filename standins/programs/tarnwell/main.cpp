@@ -1,5 +1,6 @@
 // tarnwell: the stand-in for the product's manager. It takes no arguments, and ignores any.
 
+#include "platform/desktop/termination.h"
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    desktop::QuitOnTerminationSignals();
     ui::InitApplication(manager::ManagerWindow::kCaption);
     if (const auto complaint = dos::MissingSiteMessage()) {
         ui::MessageBox(nullptr, *complaint, ui::Box::Stop);

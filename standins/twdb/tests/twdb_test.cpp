@@ -1,9 +1,13 @@
 #include "standins/twdb/twdb.h"
 
 #include "common/records/database.h"
+#include "common/records/password_record.h"
 #include "platform/base/faults.h"
+#include "platform/dos/paths.h"
+#include "standins/scrambling/scrambling.h"
 #include "standins/site/builder.h"
 #include "standins/twdb/listings.h"
+#include "standins/twdb/stored_logins.h"
 #include "testing/core/site_test.h"
 
 namespace twdb {
@@ -106,6 +110,31 @@ TEST_F(Database, AgentWorkstationsAreReadABatchAtATimeWhileAReadingIsOpen)
     EXPECT_EQ(AgentWorkstationEntry::Decode(base::ByteView(block).first(AgentWorkstationEntry::kSize - 1)),
               std::nullopt);
     TWDBREADBLOCK(BlockRead::End, block, 10);
+}
+
+TEST_F(Database, EachUserGetsTheirOwnStoredLoginThoughTheFileIsClosedToThem)
+{
+    server.AddUser("PAT");
+    const auto objects = Open(recapi::OpenMode::Update);
+    const auto id = [&](const char* name) { return TWDBGETOBJECTID(*objects, name); };
+    const auto login = [&](const char* owner, const char* server, const char* user, const char* password) {
+        return records::PasswordRecord{id(owner), id(server), id(user), *scrambling::ScramblePassword(password)};
+    };
+    ASSERT_TRUE(records::Store(server.Locate("SYS:TARNWELL\\DATABASE"),
+                               std::vector{login("SUPERVISOR", "FS2", "SUPERVISOR", "secret"),
+                                           login("SUPERVISOR", "FS3", "SUPERVISOR", "secret"),
+                                           login("PAT", "FS2", "PAT", "own")}));
+    const auto stored = [](const char* server) {
+        const auto found = TWDBGETLOGININFO("FS1/SYS:TARNWELL\\DATABASE", server);
+        return found ? found->user + ' ' + found->password : "none";
+    };
+    EXPECT_EQ(stored("FS3"), "SUPERVISOR secret");
+
+    server.LogIn("PAT");
+    EXPECT_EQ(dos::Resolve("FS1/SYS:TARNWELL\\DATABASE\\TWPASSWD.DB").Error(), dos::kAccessDenied);
+    EXPECT_EQ(stored("FS2"), "PAT own");
+    EXPECT_EQ(stored("FS3"), "none");
+    EXPECT_EQ(TWDBGETLOGININFO("FS1/SYS:TARNWELL\\NOWHERE", "FS2"), std::nullopt);
 }
 
 } // namespace

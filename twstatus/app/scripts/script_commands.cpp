@@ -39,8 +39,9 @@ void DeleteJobScript(QWidget* owner, std::string_view server)
 {
     WithChosenScript(CTWFileDlg::Mode::Delete, owner, server, [&](const std::string& path) {
         const QString name = base::ToQString(path);
-        if (_TARNWELLMSGBOX3(owner, Text::AskDeleteScript, ui::Box::OkCancel, name) == ui::Answer::Ok)
-            dos::DeleteFile(path);
+        if (_TARNWELLMSGBOX3(owner, Text::AskDeleteScript, ui::Box::OkCancel, name) == ui::Answer::Ok &&
+            dos::DeleteFile(path).Failed())
+            _TARNWELLMSGBOX3(owner, Text::ScriptNotDeleted, ui::Box::Stop, name);
     });
 }
 

@@ -112,12 +112,17 @@ TEST_F(Scripts, WithoutAHomeTheDialogStartsInTheSystemDirectory)
     });
 }
 
-TEST_F(Scripts, DeletingAsksFirst)
+TEST_F(Scripts, DeletingAsksFirstAndSaysSoWhenItCannot)
 {
     for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
         user.Run(Command::DeleteScript, Enter("prune"), Box(Text::AskDeleteScript, answer, "Z:\\PRUNE.TWS"));
         EXPECT_EQ(dos::Exists("FS1/SYS:TARNWELL\\PRUNE.TWS"), answer == ui::Answer::Cancel);
     }
+
+    site::Server("FS1").AddUser("PAT").LogIn("PAT");
+    user.Run(Command::DeleteScript, Enter("nightly"), Box(Text::AskDeleteScript, ui::Answer::Ok, "Z:\\NIGHTLY.TWS"),
+             Box(Text::ScriptNotDeleted, ui::Answer::Ok, "Z:\\NIGHTLY.TWS"));
+    EXPECT_TRUE(dos::Exists("FS1/SYS:TARNWELL\\NIGHTLY.TWS"));
 }
 
 TEST_F(Scripts, SavingWritesAScriptThatLoadsAgain)

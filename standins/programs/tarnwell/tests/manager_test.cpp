@@ -1,6 +1,7 @@
 #include "platform/desktop/dde.h"
 #include "standins/demo/demo.h"
 #include "standins/programs/tarnwell/manager_window.h"
+#include "standins/site/builder.h"
 #include "testing/core/full_disk.h"
 #include "testing/operator/operator_test.h"
 
@@ -96,6 +97,27 @@ TEST_F(Manager, SaysThatAFullDiskKeptTheRecordFromBeingStored)
         window.Click(kNew, NameTheLocation, twtest::BoxWith("database files could not be written"));
     }
     EXPECT_THAT(window.Items(kRecords), testing::Not(testing::Contains("CELLAR")));
+}
+
+TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStoredLogin)
+{
+    site::Server("FS1").LogIn("Pat.Demo");
+    const auto refused = twtest::BoxWith("could not be stored. Check your rights to the database.");
+    window.Choose(kKinds, "Tapes");
+    Select("WEDNESDAY");
+    window.Click(
+        kEdit,
+        [](Dialog& sheet) {
+            sheet.Choose(kSet, "Save set");
+            sheet.Click(kOk);
+        },
+        refused);
+    EXPECT_EQ(Records().currentItem()->text(kStateColumn), "Scratch set");
+
+    window.Choose(kKinds, "Passwords");
+    EXPECT_THAT(window.Items(kRecords), testing::IsEmpty());
+    EXPECT_EQ(window.Text(kNotice), "These records cannot be read on this server.");
+    EXPECT_FALSE(window.IsEnabled(kNew));
 }
 
 TEST_F(Manager, StartsTheDeviceManagerAndAsksItForAWindow)
