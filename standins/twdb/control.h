@@ -21,4 +21,18 @@ struct BlockReadCall {
 /// Is told of every call of `TWDBREADBLOCK`. Null ends that.
 void ObserveBlockReads(std::function<void(const BlockReadCall&)> observer);
 
+/// One call of `TWDBREADNAMES`: the directory it was given, if any, the block and its slots, and how many it stored.
+struct NameReadCall {
+    std::optional<std::string> directory;
+    std::size_t blockSize = 0;
+    int names = 0;
+    int width = 0;
+    int stored = 0;
+
+    bool operator==(const NameReadCall&) const = default;
+};
+
+/// Is told of every call of `TWDBREADNAMES` that reads a batch. Null ends that.
+void ObserveNameReads(std::function<void(const NameReadCall&)> observer);
+
 } // namespace twdb

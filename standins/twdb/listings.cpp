@@ -94,11 +94,30 @@ AgentReading& TheAgentReading()
     return reading;
 }
 
+/// The one reading of names that `TWDBREADNAMES` can have open.
+struct NameReading {
+    bool open = false;
+    Names names;
+    std::size_t next = 0;
+    std::function<void(const NameReadCall&)> observer;
+};
+
+NameReading& TheNameReading()
+{
+    static NameReading reading;
+    return reading;
+}
+
 } // namespace
 
 void ObserveBlockReads(std::function<void(const BlockReadCall&)> observer)
 {
     TheAgentReading().observer = std::move(observer);
+}
+
+void ObserveNameReads(std::function<void(const NameReadCall&)> observer)
+{
+    TheNameReading().observer = std::move(observer);
 }
 
 std::vector<WorkstationRecord> TWDBGETWORKSTATIONS()
@@ -201,9 +220,31 @@ Names TWDBGETLIST(ListKind kind, std::string_view key)
     return {};
 }
 
-Names TWDBREADNAMES(ObjectType type, std::string_view directory)
+int TWDBREADNAMES(ObjectType type, std::optional<std::string_view> directory, std::span<std::uint8_t> block, int names,
+                  int width)
 {
-    return ObjectNames(directory, type, std::nullopt);
+    NameReading& reading = TheNameReading();
+    if (directory) {
+        reading.names = ObjectNames(*directory, type, std::nullopt);
+        reading.next = 0;
+        reading.open = true;
+    }
+    int stored = 0;
+    if (reading.open && width > 0) {
+        const auto slot = static_cast<std::size_t>(width);
+        const auto room = std::min<std::size_t>(static_cast<std::size_t>(std::max(names, 0)), block.size() / slot);
+        base::RecordWriter out(block);
+        for (; static_cast<std::size_t>(stored) < room && reading.next < reading.names.size(); ++stored)
+            out.Text(static_cast<std::size_t>(stored) * slot, slot, reading.names[reading.next++]);
+    }
+    if (reading.open && reading.next == reading.names.size()) {
+        reading.open = false;
+        reading.names = {};
+    }
+    if (reading.observer)
+        reading.observer(
+            {directory ? std::optional<std::string>(*directory) : std::nullopt, block.size(), names, width, stored});
+    return stored;
 }
 
 std::vector<ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server)

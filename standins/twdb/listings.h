@@ -72,8 +72,12 @@ enum class ListKind {
 };
 
 std::vector<std::string> TWDBGETLIST(ListKind kind, std::string_view key = {});
-/// The names of that type in the database of that directory.
-std::vector<std::string> TWDBREADNAMES(ObjectType type, std::string_view directory);
+/// Reads the names of that type a batch at a time into a block of slots `width` bytes wide, each a text that is cut
+/// to fit and ends in a NUL. A directory starts a reading in the database there and stores its first names; none goes
+/// on with the names after those stored last. The result is the number of names stored: at most `names`, and no more
+/// than the block holds. The reading ends with its last name, after which going on stores none.
+int TWDBREADNAMES(ObjectType type, std::optional<std::string_view> directory, std::span<std::uint8_t> block, int names,
+                  int width);
 
 struct ObjectQuery {
     records::RecordDate first;

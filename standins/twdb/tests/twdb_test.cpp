@@ -108,5 +108,36 @@ TEST_F(Database, AgentWorkstationsAreReadABatchAtATimeWhileAReadingIsOpen)
     TWDBREADBLOCK(BlockRead::End, block, 10);
 }
 
+TEST_F(Database, NamesAreReadInSlotsABatchAtATimeUntilTheLastIsStored)
+{
+    const std::string directory = "FS1/SYS:TARNWELL\\DATABASE";
+    ASSERT_TRUE(
+        records::Store(server.Locate("SYS:TARNWELL\\DATABASE"), std::vector<records::ObjectRecord>{
+                                                                    {.id = 1, .type = kServerObject, .name = "FS1"},
+                                                                    {.id = 2, .type = kHostObject, .name = "\\\\PC"},
+                                                                    {.id = 3, .type = kServerObject, .name = "ARCHIVE"},
+                                                                    {.id = 4, .type = kServerObject, .name = "RETIRED"},
+                                                                }));
+    base::Bytes block(3 * 6, 0xAA);
+    const auto slot = [&](std::size_t at) { return base::AsText(base::ByteView(block).subspan(at * 6, 6)); };
+
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, std::nullopt, block, 3, 6), 0);
+    EXPECT_EQ(block, base::Bytes(block.size(), 0xAA));
+
+    // Names are cut to their slot, and no more go in than the block holds.
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, directory, block, 5, 6), 3);
+    EXPECT_EQ(slot(0), std::string_view("FS1\0\0\0", 6));
+    EXPECT_EQ(slot(1), std::string_view("ARCHI\0", 6));
+    EXPECT_EQ(slot(2), std::string_view("RETIR\0", 6));
+
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, directory, block, 2, 6), 2);
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, std::nullopt, block, 2, 6), 1);
+    EXPECT_EQ(slot(0), std::string_view("RETIR\0", 6));
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, std::nullopt, block, 2, 6), 0);
+
+    EXPECT_EQ(TWDBREADNAMES(kHostObject, directory, block, 2, 6), 1);
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, "FS1/SYS:ELSEWHERE", block, 2, 6), 0);
+}
+
 } // namespace
 } // namespace twdb
