@@ -35,4 +35,20 @@ struct NameReadCall {
 /// Is told of every call of `TWDBREADNAMES` that reads a batch. Null ends that.
 void ObserveNameReads(std::function<void(const NameReadCall&)> observer);
 
+enum class FindStep { First, Next, FirstOnServer, NextOnServer, Close };
+
+/// One call of the group searches: which, the group it was given, the buffer, and whether it found a name.
+struct FindCall {
+    FindStep step{};
+    std::string group;
+    std::size_t bufferSize = 0;
+    bool found = false;
+
+    bool operator==(const FindCall&) const = default;
+};
+
+/// Is told of every call of `TWDBFINDFIRST`, `TWDBFINDNEXT`, their forms for members, and `TWDBFINDCLOSE`. Null ends
+/// that.
+void ObserveFinds(std::function<void(const FindCall&)> observer);
+
 } // namespace twdb

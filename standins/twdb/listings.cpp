@@ -179,25 +179,6 @@ int TWDBREADBLOCK(BlockRead mode, std::span<std::uint8_t> block, int entries)
     return put;
 }
 
-Names TWDBFINDGROUPS()
-{
-    std::set<std::string> groups;
-    for (const std::string& name : TWDBGETLIST(ListKind::Members))
-        groups.insert(SplitAt(name, '@').second);
-    groups.erase("");
-    return {groups.begin(), groups.end()};
-}
-
-Names TWDBFINDMEMBERS(std::string_view group)
-{
-    Names members;
-    for (const std::string& name : TWDBGETLIST(ListKind::Members)) {
-        if (const auto [member, itsGroup] = SplitAt(name, '@'); itsGroup == group)
-            members.push_back(member);
-    }
-    return members;
-}
-
 std::string TWDBGETWORKSTATIONADDRESS(std::optional<std::string_view> group, std::string_view member)
 {
     for (const NodeRecord& node : Nodes(AddressKind::AppleTalk)) {

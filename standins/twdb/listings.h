@@ -55,9 +55,18 @@ enum class BlockRead { First = 0, Next = 1, End = 2 };
 int TWDBREADBLOCK(BlockRead mode, std::span<std::uint8_t> block, int entries);
 
 // AppleTalk nodes, which are named "member@group".
-/// Each group once.
-std::vector<std::string> TWDBFINDGROUPS();
-std::vector<std::string> TWDBFINDMEMBERS(std::string_view group);
+// One search of groups or of a group's members is open at a time, from its find-first call to `TWDBFINDCLOSE`. Each
+// call that finds a name puts it in the buffer, cut to fit and ending in a NUL, and gives true.
+/// Starts a search of the groups, each once, with the first of them.
+bool TWDBFINDFIRST(std::span<std::uint8_t> buffer);
+/// The group after the one found last. False at the end, and without a search of the groups.
+bool TWDBFINDNEXT(std::span<std::uint8_t> buffer);
+/// Starts a search of the members of that group with the first of them.
+bool TWDBFINDFIRSTONSERVER(std::string_view group, std::span<std::uint8_t> buffer);
+/// The member after the one found last. False at the end, and without a search of that group's members.
+bool TWDBFINDNEXTONSERVER(std::string_view group, std::span<std::uint8_t> buffer);
+/// Ends the search; a later find-next finds nothing.
+void TWDBFINDCLOSE();
 /// The member's IPX address, in any group when none is given; empty when it is unknown.
 std::string TWDBGETWORKSTATIONADDRESS(std::optional<std::string_view> group, std::string_view member);
 

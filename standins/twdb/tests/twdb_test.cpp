@@ -139,5 +139,41 @@ TEST_F(Database, NamesAreReadInSlotsABatchAtATimeUntilTheLastIsStored)
     EXPECT_EQ(TWDBREADNAMES(kServerObject, "FS1/SYS:ELSEWHERE", block, 2, 6), 0);
 }
 
+TEST_F(Database, OneSearchOfGroupsOrMembersIsOpenUntilItIsClosed)
+{
+    using records::AddressKind;
+    ASSERT_TRUE(records::Store(server.Locate("SYS:TARNWELL\\DATABASE"),
+                               std::vector<records::NodeRecord>{
+                                   {.addressKind = AddressKind::AppleTalk, .address = "JOE@SALES"},
+                                   {.addressKind = AddressKind::AppleTalk, .address = "ANN@STAFF"},
+                                   {.addressKind = AddressKind::AppleTalk, .address = "ANNABEL@SALES"},
+                                   {.addressKind = AddressKind::TcpIp, .address = "192.0.2.1"},
+                               }));
+    base::Bytes buffer(5, 0xAA);
+    const auto found = [&] { return base::RecordReader(buffer).Text(0, buffer.size()); };
+
+    EXPECT_FALSE(TWDBFINDNEXT(buffer));
+    EXPECT_EQ(buffer, base::Bytes(5, 0xAA));
+
+    ASSERT_TRUE(TWDBFINDFIRST(buffer));
+    EXPECT_EQ(found(), "SALE");
+    ASSERT_TRUE(TWDBFINDNEXT(buffer));
+    EXPECT_EQ(found(), "STAF");
+    EXPECT_FALSE(TWDBFINDNEXT(buffer));
+    // A search of the groups is no search of a group's members.
+    EXPECT_FALSE(TWDBFINDNEXTONSERVER("SALES", buffer));
+
+    ASSERT_TRUE(TWDBFINDFIRSTONSERVER("SALES", buffer));
+    EXPECT_EQ(found(), "ANNA");
+    EXPECT_FALSE(TWDBFINDNEXTONSERVER("STAFF", buffer));
+    EXPECT_FALSE(TWDBFINDNEXT(buffer));
+    ASSERT_TRUE(TWDBFINDNEXTONSERVER("SALES", buffer));
+    EXPECT_EQ(found(), "JOE");
+    TWDBFINDCLOSE();
+    EXPECT_FALSE(TWDBFINDNEXTONSERVER("SALES", buffer));
+    EXPECT_FALSE(TWDBFINDFIRSTONSERVER("NOBODY", buffer));
+    TWDBFINDCLOSE();
+}
+
 } // namespace
 } // namespace twdb

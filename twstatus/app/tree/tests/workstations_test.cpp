@@ -14,6 +14,12 @@ void PrintTo(const BlockReadCall& call, std::ostream* out)
          << call.put << " put";
 }
 
+void PrintTo(const FindCall& call, std::ostream* out)
+{
+    *out << "step " << static_cast<int>(call.step) << " '" << call.group << "', " << call.bufferSize << " bytes, "
+         << (call.found ? "found" : "none");
+}
+
 } // namespace twdb
 
 using namespace twstatus;
@@ -259,6 +265,41 @@ TEST_F(NetworkTreeTest, AgentWorkstationsAreReadTenAtATimeUntilABatchFallsShort)
         }
     }
     twdb::ObserveBlockReads(nullptr);
+}
+
+TEST_F(NetworkTreeTest, GroupsAndTheirMembersAreFoundOneAtATimeAndTheSearchIsClosed)
+{
+    using enum twdb::FindStep;
+    std::vector<twdb::FindCall> calls;
+    twdb::ObserveFinds([&](const twdb::FindCall& call) { calls.push_back(call); });
+    const auto steps = [](std::initializer_list<std::tuple<twdb::FindStep, const char*, bool>> made) {
+        std::vector<twdb::FindCall> expected;
+        for (const auto& [step, group, found] : made)
+            expected.push_back({step, group, step == Close ? 0u : 100u, found});
+        return expected;
+    };
+
+    Create(kCategoryGroups);
+    EXPECT_EQ(Open("Workstations by Group"), "");
+    EXPECT_EQ(calls, steps({{First, "", false}, {Close, "", false}}));
+    EXPECT_EQ(TreeLoader(*tree, &Item("Workstations by Group")).ListGroups(), 1);
+
+    Store<records::NodeRecord>({
+        {.addressKind = AddressKind::AppleTalk, .address = "JOE@SALES"},
+        {.addressKind = AddressKind::AppleTalk, .address = "ANN@SALES"},
+        {.addressKind = AddressKind::AppleTalk, .address = "JOE@STAFF"},
+    });
+    Create(kCategoryGroups);
+    calls.clear();
+    EXPECT_EQ(Open("Workstations by Group"), "SALES|STAFF");
+    EXPECT_EQ(calls, steps({{First, "", true}, {Next, "", true}, {Next, "", false}, {Close, "", false}}));
+    calls.clear();
+    EXPECT_EQ(Open("SALES"), "ANN|JOE");
+    EXPECT_EQ(calls, steps({{FirstOnServer, "SALES", true},
+                            {NextOnServer, "SALES", true},
+                            {NextOnServer, "SALES", false},
+                            {Close, "", false}}));
+    twdb::ObserveFinds(nullptr);
 }
 
 } // namespace
