@@ -51,4 +51,19 @@ struct FindCall {
 /// that.
 void ObserveFinds(std::function<void(const FindCall&)> observer);
 
+/// One call of `TWDBENUMOBJECTS`: the query it was given, if any, its work bytes before and after, and the array.
+struct ObjectListCall {
+    std::optional<ObjectQuery> query;
+    std::string server;
+    std::array<std::uint8_t, 2> workBefore{};
+    std::array<std::uint8_t, 2> workAfter{};
+    int count = 0;
+    bool array = false;
+
+    bool operator==(const ObjectListCall&) const = default;
+};
+
+/// Is told of every call of `TWDBENUMOBJECTS`. Null ends that.
+void ObserveObjectLists(std::function<void(const ObjectListCall&)> observer);
+
 } // namespace twdb

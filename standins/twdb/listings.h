@@ -88,15 +88,41 @@ std::vector<std::string> TWDBGETLIST(ListKind kind, std::string_view key = {});
 int TWDBREADNAMES(ObjectType type, std::optional<std::string_view> directory, std::span<std::uint8_t> block, int names,
                   int width);
 
+/// What `TWDBENUMOBJECTS` looks for, 18 bytes: the objects of a type that were the source of a session in those days.
 struct ObjectQuery {
+    static constexpr std::size_t kSize = 18;
+
     records::RecordDate first;
     records::RecordDate last;
     ObjectType type{};
-    /// Unless it is empty, only the objects of this host.
+    /// Unless it is empty, only the objects of this host. The record points to it, with a pointer that means nothing
+    /// outside the program that made it, and so is encoded as 0.
     std::string host;
+    base::SourceBytes source;
+
+    static std::optional<ObjectQuery> Decode(base::ByteView bytes);
+    base::Bytes Encode() const;
+    bool operator==(const ObjectQuery&) const = default;
 };
 
-/// Selects the server's database, and finds the objects that were the source of a session in those days.
-std::vector<records::ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server);
+/// One entry of the array that `TWDBENUMOBJECTS` gives, 38 bytes.
+struct FoundObject {
+    static constexpr std::size_t kSize = 38;
+
+    records::ObjectId id = 0;
+    base::SourceBytes source;
+
+    static std::optional<FoundObject> Decode(base::ByteView bytes);
+    base::Bytes Encode() const;
+    bool operator==(const FoundObject&) const = default;
+};
+
+/// Lists the objects that a query finds an array at a time. A query selects the server's database and starts a
+/// listing; without one the listing goes on. The array given is the one that the two work bytes name (the first is
+/// the low byte), of at most 16 entries, and the work bytes move on to the next; a caller starts with both 0. `count`
+/// is the number of entries in the array. No array comes back once the listing has no more entries, which ends it,
+/// nor without a listing. `reserved` is 0.
+std::optional<base::Bytes> TWDBENUMOBJECTS(const ObjectQuery* query, int& count, std::string_view server,
+                                           std::uint8_t& firstWork, std::uint8_t& secondWork, int reserved);
 
 } // namespace twdb

@@ -175,5 +175,56 @@ TEST_F(Database, OneSearchOfGroupsOrMembersIsOpenUntilItIsClosed)
     TWDBFINDCLOSE();
 }
 
+TEST_F(Database, ObjectsAreListedAnArrayAtATimeFromThePlaceThatTheWorkBytesName)
+{
+    const records::RecordDate day{.year = 1997, .month = 3, .day = 14};
+    std::vector<records::ObjectRecord> objects{{.id = 1, .type = kHostObject, .name = "\\\\HOST"}};
+    std::vector<records::SessionRecord> sessions;
+    for (records::ObjectId id = 2; id <= 41; ++id) {
+        objects.push_back({.id = id, .type = kAgentObject, .hostId = 1, .name = "AGENT"});
+        sessions.push_back({.id = id, .started = {.date = day}, .sourceHostId = 1, .sourcePathId = id});
+    }
+    const auto database = server.Locate("SYS:TARNWELL\\DATABASE");
+    ASSERT_TRUE(records::Store(database, objects));
+    ASSERT_TRUE(records::Store(database, sessions));
+
+    const ObjectQuery query{.first = day, .last = day, .type = kAgentObject, .host = "\\\\host"};
+    EXPECT_EQ(query.Encode(), base::Bytes({14, 3, 0xCD, 0x07, 14, 3, 0xCD, 0x07, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    int count = -1;
+    std::uint8_t work[2] = {0, 0};
+    const auto list = [&](const ObjectQuery* asked, std::string_view on = "FS1") {
+        return TWDBENUMOBJECTS(asked, count, on, work[0], work[1], 0);
+    };
+
+    EXPECT_EQ(list(nullptr), std::nullopt);
+    EXPECT_EQ(count, 0);
+
+    auto array = list(&query);
+    ASSERT_TRUE(array);
+    EXPECT_EQ(count, 16);
+    ASSERT_EQ(array->size(), 16 * FoundObject::kSize);
+    EXPECT_EQ(base::RecordReader(*array).U32(30), 2u);
+    EXPECT_EQ(FoundObject::Decode(base::ByteView(*array).subspan(15 * FoundObject::kSize))->id, 17u);
+    EXPECT_EQ(work[0], 1);
+
+    // The work bytes are the caller's place: going back gives that array again.
+    work[0] = 2;
+    array = list(nullptr);
+    ASSERT_TRUE(array);
+    EXPECT_EQ(count, 8);
+    EXPECT_EQ(FoundObject::Decode(*array)->id, 34u);
+    EXPECT_EQ(work[0], 3);
+    EXPECT_EQ(list(nullptr), std::nullopt);
+    EXPECT_EQ(work[0], 3);
+    work[0] = 0;
+    EXPECT_EQ(list(nullptr), std::nullopt);
+
+    // A query that finds nothing, or a server without a database, gives no array.
+    EXPECT_EQ(list(&query, "NOWHERE"), std::nullopt);
+    const records::RecordDate later{.year = 1998, .month = 1, .day = 1};
+    const ObjectQuery laterQuery{.first = later, .last = later, .type = kAgentObject};
+    EXPECT_EQ(list(&laterQuery), std::nullopt);
+}
+
 } // namespace
 } // namespace twdb
