@@ -94,11 +94,79 @@ AgentReading& TheAgentReading()
     return reading;
 }
 
+/// The one reading of names that `TWDBREADNAMES` can have open.
+struct NameReading {
+    bool open = false;
+    Names names;
+    std::size_t next = 0;
+    std::function<void(const NameReadCall&)> observer;
+};
+
+NameReading& TheNameReading()
+{
+    static NameReading reading;
+    return reading;
+}
+
+constexpr auto kObjectQueryFields = [](auto& fields, auto& query) {
+    records::DescribeDate(fields, 0, query.first);
+    records::DescribeDate(fields, 4, query.last);
+    fields.Number(8, query.type);
+    fields.Pointer(10);
+};
+
+constexpr auto kFoundObjectFields = [](auto& fields, auto& found) { fields.Number(30, found.id); };
+
+/// Entries in one array of `TWDBENUMOBJECTS`.
+constexpr std::size_t kObjectsPerArray = 16;
+
+/// The one listing of objects that `TWDBENUMOBJECTS` can have open.
+struct ObjectListing {
+    bool open = false;
+    std::vector<ObjectId> found;
+    std::function<void(const ObjectListCall&)> observer;
+};
+
+ObjectListing& TheObjectListing()
+{
+    static ObjectListing listing;
+    return listing;
+}
+
+/// Those of the query's type that were the source of a session in its days; none when the server has no database.
+std::optional<std::vector<ObjectId>> FindObjects(const ObjectQuery& query, std::string_view server)
+{
+    if (TWSETDBSERVER(server) != 0)
+        return std::nullopt;
+    std::set<ObjectId> sources;
+    for (const auto& session : Read<records::SessionRecord>()) {
+        if (session.started.date >= query.first && session.started.date <= query.last)
+            sources.insert({session.sourceHostId, session.sourcePathId});
+    }
+    const auto host = query.host.empty() ? std::nullopt : std::optional<std::string_view>(query.host);
+    std::vector<ObjectId> found;
+    for (const ObjectRecord& object : Objects(TWGETDBDIRECTORY(), query.type, host)) {
+        if (sources.contains(object.id))
+            found.push_back(object.id);
+    }
+    return found;
+}
+
 } // namespace
+
+void ObserveObjectLists(std::function<void(const ObjectListCall&)> observer)
+{
+    TheObjectListing().observer = std::move(observer);
+}
 
 void ObserveBlockReads(std::function<void(const BlockReadCall&)> observer)
 {
     TheAgentReading().observer = std::move(observer);
+}
+
+void ObserveNameReads(std::function<void(const NameReadCall&)> observer)
+{
+    TheNameReading().observer = std::move(observer);
 }
 
 std::vector<WorkstationRecord> TWDBGETWORKSTATIONS()
@@ -160,25 +228,6 @@ int TWDBREADBLOCK(BlockRead mode, std::span<std::uint8_t> block, int entries)
     return put;
 }
 
-Names TWDBFINDGROUPS()
-{
-    std::set<std::string> groups;
-    for (const std::string& name : TWDBGETLIST(ListKind::Members))
-        groups.insert(SplitAt(name, '@').second);
-    groups.erase("");
-    return {groups.begin(), groups.end()};
-}
-
-Names TWDBFINDMEMBERS(std::string_view group)
-{
-    Names members;
-    for (const std::string& name : TWDBGETLIST(ListKind::Members)) {
-        if (const auto [member, itsGroup] = SplitAt(name, '@'); itsGroup == group)
-            members.push_back(member);
-    }
-    return members;
-}
-
 std::string TWDBGETWORKSTATIONADDRESS(std::optional<std::string_view> group, std::string_view member)
 {
     for (const NodeRecord& node : Nodes(AddressKind::AppleTalk)) {
@@ -201,27 +250,89 @@ Names TWDBGETLIST(ListKind kind, std::string_view key)
     return {};
 }
 
-Names TWDBREADNAMES(ObjectType type, std::string_view directory)
+int TWDBREADNAMES(ObjectType type, std::optional<std::string_view> directory, std::span<std::uint8_t> block, int names,
+                  int width)
 {
-    return ObjectNames(directory, type, std::nullopt);
+    NameReading& reading = TheNameReading();
+    if (directory) {
+        reading.names = ObjectNames(*directory, type, std::nullopt);
+        reading.next = 0;
+        reading.open = true;
+    }
+    int stored = 0;
+    if (reading.open && width > 0) {
+        const auto slot = static_cast<std::size_t>(width);
+        const auto room = std::min<std::size_t>(static_cast<std::size_t>(std::max(names, 0)), block.size() / slot);
+        base::RecordWriter out(block);
+        for (; static_cast<std::size_t>(stored) < room && reading.next < reading.names.size(); ++stored)
+            out.Text(static_cast<std::size_t>(stored) * slot, slot, reading.names[reading.next++]);
+    }
+    if (reading.open && reading.next == reading.names.size()) {
+        reading.open = false;
+        reading.names = {};
+    }
+    if (reading.observer)
+        reading.observer(
+            {directory ? std::optional<std::string>(*directory) : std::nullopt, block.size(), names, width, stored});
+    return stored;
 }
 
-std::vector<ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server)
+std::optional<ObjectQuery> ObjectQuery::Decode(base::ByteView bytes)
 {
-    if (TWSETDBSERVER(server) != 0)
-        return {};
-    std::set<ObjectId> sources;
-    for (const auto& session : Read<records::SessionRecord>()) {
-        if (session.started.date >= query.first && session.started.date <= query.last)
-            sources.insert({session.sourceHostId, session.sourcePathId});
+    return base::DecodeRecord<ObjectQuery>(bytes, kObjectQueryFields);
+}
+
+base::Bytes ObjectQuery::Encode() const
+{
+    return base::EncodeRecord(*this, kObjectQueryFields);
+}
+
+std::optional<FoundObject> FoundObject::Decode(base::ByteView bytes)
+{
+    return base::DecodeRecord<FoundObject>(bytes, kFoundObjectFields);
+}
+
+base::Bytes FoundObject::Encode() const
+{
+    return base::EncodeRecord(*this, kFoundObjectFields);
+}
+
+std::optional<base::Bytes> TWDBENUMOBJECTS(const ObjectQuery* query, int& count, std::string_view server,
+                                           std::uint8_t& firstWork, std::uint8_t& secondWork, int)
+{
+    ObjectListing& listing = TheObjectListing();
+    const std::array<std::uint8_t, 2> before{firstWork, secondWork};
+    if (query) {
+        auto found = FindObjects(*query, server);
+        listing.open = found.has_value();
+        listing.found = std::move(found).value_or(std::vector<ObjectId>());
     }
-    const auto host = query.host.empty() ? std::nullopt : std::optional<std::string_view>(query.host);
-    std::vector<ObjectId> found;
-    for (const ObjectRecord& object : Objects(TWGETDBDIRECTORY(), query.type, host)) {
-        if (sources.contains(object.id))
-            found.push_back(object.id);
+    const auto place = static_cast<std::uint16_t>(firstWork | secondWork << 8);
+    const std::size_t from = place * kObjectsPerArray;
+    std::optional<base::Bytes> array;
+    count = 0;
+    if (listing.open && from < listing.found.size()) {
+        const std::size_t to = std::min(from + kObjectsPerArray, listing.found.size());
+        array.emplace();
+        for (std::size_t at = from; at < to; ++at)
+            std::ranges::copy(FoundObject{.id = listing.found[at]}.Encode(), std::back_inserter(*array));
+        count = static_cast<int>(to - from);
+        const auto next = static_cast<std::uint16_t>(place + 1);
+        firstWork = static_cast<std::uint8_t>(next & 0xFF);
+        secondWork = static_cast<std::uint8_t>(next >> 8);
+    } else {
+        listing.open = false;
+        listing.found = {};
     }
-    return found;
+    if (listing.observer) {
+        listing.observer({query ? std::optional(*query) : std::nullopt,
+                          std::string(server),
+                          before,
+                          {firstWork, secondWork},
+                          count,
+                          array.has_value()});
+    }
+    return array;
 }
 
 } // namespace twdb

@@ -55,9 +55,18 @@ enum class BlockRead { First = 0, Next = 1, End = 2 };
 int TWDBREADBLOCK(BlockRead mode, std::span<std::uint8_t> block, int entries);
 
 // AppleTalk nodes, which are named "member@group".
-/// Each group once.
-std::vector<std::string> TWDBFINDGROUPS();
-std::vector<std::string> TWDBFINDMEMBERS(std::string_view group);
+// One search of groups or of a group's members is open at a time, from its find-first call to `TWDBFINDCLOSE`. Each
+// call that finds a name puts it in the buffer, cut to fit and ending in a NUL, and gives true.
+/// Starts a search of the groups, each once, with the first of them.
+bool TWDBFINDFIRST(std::span<std::uint8_t> buffer);
+/// The group after the one found last. False at the end, and without a search of the groups.
+bool TWDBFINDNEXT(std::span<std::uint8_t> buffer);
+/// Starts a search of the members of that group with the first of them.
+bool TWDBFINDFIRSTONSERVER(std::string_view group, std::span<std::uint8_t> buffer);
+/// The member after the one found last. False at the end, and without a search of that group's members.
+bool TWDBFINDNEXTONSERVER(std::string_view group, std::span<std::uint8_t> buffer);
+/// Ends the search; a later find-next finds nothing.
+void TWDBFINDCLOSE();
 /// The member's IPX address, in any group when none is given; empty when it is unknown.
 std::string TWDBGETWORKSTATIONADDRESS(std::optional<std::string_view> group, std::string_view member);
 
@@ -72,18 +81,48 @@ enum class ListKind {
 };
 
 std::vector<std::string> TWDBGETLIST(ListKind kind, std::string_view key = {});
-/// The names of that type in the database of that directory.
-std::vector<std::string> TWDBREADNAMES(ObjectType type, std::string_view directory);
+/// Reads the names of that type a batch at a time into a block of slots `width` bytes wide, each a text that is cut
+/// to fit and ends in a NUL. A directory starts a reading in the database there and stores its first names; none goes
+/// on with the names after those stored last. The result is the number of names stored: at most `names`, and no more
+/// than the block holds. The reading ends with its last name, after which going on stores none.
+int TWDBREADNAMES(ObjectType type, std::optional<std::string_view> directory, std::span<std::uint8_t> block, int names,
+                  int width);
 
+/// What `TWDBENUMOBJECTS` looks for, 18 bytes: the objects of a type that were the source of a session in those days.
 struct ObjectQuery {
+    static constexpr std::size_t kSize = 18;
+
     records::RecordDate first;
     records::RecordDate last;
     ObjectType type{};
-    /// Unless it is empty, only the objects of this host.
+    /// Unless it is empty, only the objects of this host. The record points to it, with a pointer that means nothing
+    /// outside the program that made it, and so is encoded as 0.
     std::string host;
+    base::SourceBytes source;
+
+    static std::optional<ObjectQuery> Decode(base::ByteView bytes);
+    base::Bytes Encode() const;
+    bool operator==(const ObjectQuery&) const = default;
 };
 
-/// Selects the server's database, and finds the objects that were the source of a session in those days.
-std::vector<records::ObjectId> TWDBENUMOBJECTS(const ObjectQuery& query, std::string_view server);
+/// One entry of the array that `TWDBENUMOBJECTS` gives, 38 bytes.
+struct FoundObject {
+    static constexpr std::size_t kSize = 38;
+
+    records::ObjectId id = 0;
+    base::SourceBytes source;
+
+    static std::optional<FoundObject> Decode(base::ByteView bytes);
+    base::Bytes Encode() const;
+    bool operator==(const FoundObject&) const = default;
+};
+
+/// Lists the objects that a query finds an array at a time. A query selects the server's database and starts a
+/// listing; without one the listing goes on. The array given is the one that the two work bytes name (the first is
+/// the low byte), of at most 16 entries, and the work bytes move on to the next; a caller starts with both 0. `count`
+/// is the number of entries in the array. No array comes back once the listing has no more entries, which ends it,
+/// nor without a listing. `reserved` is 0.
+std::optional<base::Bytes> TWDBENUMOBJECTS(const ObjectQuery* query, int& count, std::string_view server,
+                                           std::uint8_t& firstWork, std::uint8_t& secondWork, int reserved);
 
 } // namespace twdb

@@ -137,5 +137,123 @@ TEST_F(Database, EachUserGetsTheirOwnStoredLoginThoughTheFileIsClosedToThem)
     EXPECT_EQ(TWDBGETLOGININFO("FS1/SYS:TARNWELL\\NOWHERE", "FS2"), std::nullopt);
 }
 
+TEST_F(Database, NamesAreReadInSlotsABatchAtATimeUntilTheLastIsStored)
+{
+    const std::string directory = "FS1/SYS:TARNWELL\\DATABASE";
+    ASSERT_TRUE(
+        records::Store(server.Locate("SYS:TARNWELL\\DATABASE"), std::vector<records::ObjectRecord>{
+                                                                    {.id = 1, .type = kServerObject, .name = "FS1"},
+                                                                    {.id = 2, .type = kHostObject, .name = "\\\\PC"},
+                                                                    {.id = 3, .type = kServerObject, .name = "ARCHIVE"},
+                                                                    {.id = 4, .type = kServerObject, .name = "RETIRED"},
+                                                                }));
+    base::Bytes block(3 * 6, 0xAA);
+    const auto slot = [&](std::size_t at) { return base::AsText(base::ByteView(block).subspan(at * 6, 6)); };
+
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, std::nullopt, block, 3, 6), 0);
+    EXPECT_EQ(block, base::Bytes(block.size(), 0xAA));
+
+    // Names are cut to their slot, and no more go in than the block holds.
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, directory, block, 5, 6), 3);
+    EXPECT_EQ(slot(0), std::string_view("FS1\0\0\0", 6));
+    EXPECT_EQ(slot(1), std::string_view("ARCHI\0", 6));
+    EXPECT_EQ(slot(2), std::string_view("RETIR\0", 6));
+
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, directory, block, 2, 6), 2);
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, std::nullopt, block, 2, 6), 1);
+    EXPECT_EQ(slot(0), std::string_view("RETIR\0", 6));
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, std::nullopt, block, 2, 6), 0);
+
+    EXPECT_EQ(TWDBREADNAMES(kHostObject, directory, block, 2, 6), 1);
+    EXPECT_EQ(TWDBREADNAMES(kServerObject, "FS1/SYS:ELSEWHERE", block, 2, 6), 0);
+}
+
+TEST_F(Database, OneSearchOfGroupsOrMembersIsOpenUntilItIsClosed)
+{
+    using records::AddressKind;
+    ASSERT_TRUE(records::Store(server.Locate("SYS:TARNWELL\\DATABASE"),
+                               std::vector<records::NodeRecord>{
+                                   {.addressKind = AddressKind::AppleTalk, .address = "JOE@SALES"},
+                                   {.addressKind = AddressKind::AppleTalk, .address = "ANN@STAFF"},
+                                   {.addressKind = AddressKind::AppleTalk, .address = "ANNABEL@SALES"},
+                                   {.addressKind = AddressKind::TcpIp, .address = "192.0.2.1"},
+                               }));
+    base::Bytes buffer(5, 0xAA);
+    const auto found = [&] { return base::RecordReader(buffer).Text(0, buffer.size()); };
+
+    EXPECT_FALSE(TWDBFINDNEXT(buffer));
+    EXPECT_EQ(buffer, base::Bytes(5, 0xAA));
+
+    ASSERT_TRUE(TWDBFINDFIRST(buffer));
+    EXPECT_EQ(found(), "SALE");
+    ASSERT_TRUE(TWDBFINDNEXT(buffer));
+    EXPECT_EQ(found(), "STAF");
+    EXPECT_FALSE(TWDBFINDNEXT(buffer));
+    // A search of the groups is no search of a group's members.
+    EXPECT_FALSE(TWDBFINDNEXTONSERVER("SALES", buffer));
+
+    ASSERT_TRUE(TWDBFINDFIRSTONSERVER("SALES", buffer));
+    EXPECT_EQ(found(), "ANNA");
+    EXPECT_FALSE(TWDBFINDNEXTONSERVER("STAFF", buffer));
+    EXPECT_FALSE(TWDBFINDNEXT(buffer));
+    ASSERT_TRUE(TWDBFINDNEXTONSERVER("SALES", buffer));
+    EXPECT_EQ(found(), "JOE");
+    TWDBFINDCLOSE();
+    EXPECT_FALSE(TWDBFINDNEXTONSERVER("SALES", buffer));
+    EXPECT_FALSE(TWDBFINDFIRSTONSERVER("NOBODY", buffer));
+    TWDBFINDCLOSE();
+}
+
+TEST_F(Database, ObjectsAreListedAnArrayAtATimeFromThePlaceThatTheWorkBytesName)
+{
+    const records::RecordDate day{.year = 1997, .month = 3, .day = 14};
+    std::vector<records::ObjectRecord> objects{{.id = 1, .type = kHostObject, .name = "\\\\HOST"}};
+    std::vector<records::SessionRecord> sessions;
+    for (records::ObjectId id = 2; id <= 41; ++id) {
+        objects.push_back({.id = id, .type = kAgentObject, .hostId = 1, .name = "AGENT"});
+        sessions.push_back({.id = id, .started = {.date = day}, .sourceHostId = 1, .sourcePathId = id});
+    }
+    const auto database = server.Locate("SYS:TARNWELL\\DATABASE");
+    ASSERT_TRUE(records::Store(database, objects));
+    ASSERT_TRUE(records::Store(database, sessions));
+
+    const ObjectQuery query{.first = day, .last = day, .type = kAgentObject, .host = "\\\\host"};
+    EXPECT_EQ(query.Encode(), base::Bytes({14, 3, 0xCD, 0x07, 14, 3, 0xCD, 0x07, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    int count = -1;
+    std::uint8_t work[2] = {0, 0};
+    const auto list = [&](const ObjectQuery* asked, std::string_view on = "FS1") {
+        return TWDBENUMOBJECTS(asked, count, on, work[0], work[1], 0);
+    };
+
+    EXPECT_EQ(list(nullptr), std::nullopt);
+    EXPECT_EQ(count, 0);
+
+    auto array = list(&query);
+    ASSERT_TRUE(array);
+    EXPECT_EQ(count, 16);
+    ASSERT_EQ(array->size(), 16 * FoundObject::kSize);
+    EXPECT_EQ(base::RecordReader(*array).U32(30), 2u);
+    EXPECT_EQ(FoundObject::Decode(base::ByteView(*array).subspan(15 * FoundObject::kSize))->id, 17u);
+    EXPECT_EQ(work[0], 1);
+
+    // The work bytes are the caller's place: going back gives that array again.
+    work[0] = 2;
+    array = list(nullptr);
+    ASSERT_TRUE(array);
+    EXPECT_EQ(count, 8);
+    EXPECT_EQ(FoundObject::Decode(*array)->id, 34u);
+    EXPECT_EQ(work[0], 3);
+    EXPECT_EQ(list(nullptr), std::nullopt);
+    EXPECT_EQ(work[0], 3);
+    work[0] = 0;
+    EXPECT_EQ(list(nullptr), std::nullopt);
+
+    // A query that finds nothing, or a server without a database, gives no array.
+    EXPECT_EQ(list(&query, "NOWHERE"), std::nullopt);
+    const records::RecordDate later{.year = 1998, .month = 1, .day = 1};
+    const ObjectQuery laterQuery{.first = later, .last = later, .type = kAgentObject};
+    EXPECT_EQ(list(&laterQuery), std::nullopt);
+}
+
 } // namespace
 } // namespace twdb

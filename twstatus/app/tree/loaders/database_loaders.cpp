@@ -23,9 +23,24 @@ StringList RecentObjects(twdb::ObjectType type, std::string host, std::string_vi
     // The first listing fixes the days for as long as the program runs.
     static QDateTime now;
     const PackedDate first = PackDate(DateBefore(now, kRecentMonths, DateUnit::Months));
+    const twdb::ObjectQuery query{.first = first, .last = PackDate(now), .type = type, .host = std::move(host)};
     StringList names;
-    for (const records::ObjectId id : twdb::TWDBENUMOBJECTS({first, PackDate(now), type, std::move(host)}, server))
-        twnet::EXPANDSTRINGLIST(names, twdb::TWDBGETOBJECTNAME(nullptr, id, kLongestObjectName));
+    // The library keeps its place in the work bytes; only the first call gives the query.
+    std::uint8_t firstWork = 0;
+    std::uint8_t secondWork = 0;
+    int count = 0;
+    for (const twdb::ObjectQuery* asked = &query;; asked = nullptr) {
+        const auto array = twdb::TWDBENUMOBJECTS(asked, count, server, firstWork, secondWork, 0);
+        if (!array)
+            break;
+        const auto entries = std::min<std::size_t>(static_cast<std::size_t>(std::max(count, 0)),
+                                                   array->size() / twdb::FoundObject::kSize);
+        for (std::size_t at = 0; at < entries; ++at) {
+            const auto found = twdb::FoundObject::Decode(base::ByteView(*array).subspan(at * twdb::FoundObject::kSize));
+            if (found)
+                twnet::EXPANDSTRINGLIST(names, twdb::TWDBGETOBJECTNAME(nullptr, found->id, kLongestObjectName));
+        }
+    }
     return names;
 }
 

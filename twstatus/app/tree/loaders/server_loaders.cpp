@@ -23,6 +23,9 @@ using namespace twnet;
 namespace {
 
 constexpr int kDirectoryTraceLevel = 78;
+/// The product database's server names are read this many at a time, each in a slot of this many bytes.
+constexpr int kNameBatch = 20;
+constexpr int kNameWidth = 50;
 
 using ScanStep = std::optional<std::string> (*)(MaybeText server);
 
@@ -32,6 +35,25 @@ StringList Scan(ScanStep first, ScanStep next, MaybeText server = {})
     for (auto name = first(server); name; name = next(server))
         names.push_back(*name);
     return names;
+}
+
+/// The servers that the product database of the window's server knows by name.
+StringList DatabaseServers(const std::string& server)
+{
+    const std::string directory = NWGETTWDATABASEDIRECTORYBYSERVER(server);
+    twdb::TWSETDBSERVER(server);
+    std::vector<std::uint8_t> block(kNameBatch * kNameWidth);
+    const base::RecordReader names(block);
+    StringList servers;
+    for (std::optional<std::string_view> from = directory;; from = std::nullopt) {
+        const int stored =
+            std::clamp(twdb::TWDBREADNAMES(twdb::kServerObject, from, block, kNameBatch, kNameWidth), 0, kNameBatch);
+        for (int at = 0; at < stored; ++at)
+            servers.push_back(names.Text(static_cast<std::size_t>(at * kNameWidth), kNameWidth));
+        if (stored < kNameBatch)
+            break;
+    }
+    return servers;
 }
 
 /// Such a build of the product serves one server only.
@@ -56,10 +78,8 @@ StringList ProductServers(const CTreeDiskWnd& tree)
         return {server};
     if (tree.HasOption(kOptionLoggedInOnly) || NWGETTWINIVALUE(TreeLoader::kSettings, "QSServers", 1) == 0)
         return NWEXPANDTWSERVERLOGGEDLIST().value_or(StringList());
-    if (tree.HasOption(kOptionDatabaseServers)) {
-        twdb::TWSETDBSERVER(server);
-        return twdb::TWDBREADNAMES(twdb::kServerObject, NWGETTWDATABASEDIRECTORYBYSERVER(server));
-    }
+    if (tree.HasOption(kOptionDatabaseServers))
+        return DatabaseServers(server);
     return Scan(NWFINDFIRSTTWSERVER, NWFINDNEXTTWSERVER, server);
 }
 

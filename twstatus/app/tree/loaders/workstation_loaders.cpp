@@ -14,12 +14,26 @@ namespace {
 constexpr std::size_t kLongestName = 48;
 /// Agent workstations are read this many at a time.
 constexpr int kAgentBatch = 10;
+/// Room for one group or member that a search finds.
+constexpr std::size_t kFoundNameSize = 100;
 
 std::unique_ptr<TreeNodeRecord> RecordFor(const twdb::WorkstationRecord& workstation)
 {
     return AllocNodeRecord(RecordKind::Workstation, workstation.firstName.substr(0, kLongestName),
                            base::Format("%8s-%12s", workstation.network, workstation.node),
                            workstation.secondName.substr(0, kLongestName));
+}
+
+/// Every name of a search of the database, which is closed afterwards.
+twnet::StringList FindAll(const std::function<bool(std::span<std::uint8_t>)>& first,
+                          const std::function<bool(std::span<std::uint8_t>)>& next)
+{
+    std::vector<std::uint8_t> buffer(kFoundNameSize);
+    twnet::StringList names;
+    for (bool found = first(buffer); found; found = next(buffer))
+        names.push_back(base::RecordReader(buffer).Text(0, buffer.size()));
+    twdb::TWDBFINDCLOSE();
+    return names;
 }
 
 /// The address, and by the pattern the workstation's name or else its user's.
@@ -72,12 +86,15 @@ int TreeLoader::ListNetworkWorkstations()
 
 int TreeLoader::ListGroups()
 {
-    return AddAll(Group, TreePicture::TreeGroup, twdb::TWDBFINDGROUPS()) + 1;
+    return AddAll(Group, TreePicture::TreeGroup, FindAll(twdb::TWDBFINDFIRST, twdb::TWDBFINDNEXT)) + 1;
 }
 
 int TreeLoader::ListGroupMembers()
 {
-    return AddAll(NamedWorkstation, TreePicture::TreeNamedWorkstation, twdb::TWDBFINDMEMBERS(at_.currentName)) + 1;
+    const std::string& group = at_.currentName;
+    const auto members = FindAll([&](auto buffer) { return twdb::TWDBFINDFIRSTONSERVER(group, buffer); },
+                                 [&](auto buffer) { return twdb::TWDBFINDNEXTONSERVER(group, buffer); });
+    return AddAll(NamedWorkstation, TreePicture::TreeNamedWorkstation, members) + 1;
 }
 
 int TreeLoader::ListServerDirectory()

@@ -1,7 +1,19 @@
 #include "platform/base/faults.h"
+#include "platform/base/format.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
+#include "standins/twdb/control.h"
 #include "twstatus/app/tree/tests/network_tree_test.h"
+
+namespace twdb {
+
+void PrintTo(const NameReadCall& call, std::ostream* out)
+{
+    *out << (call.directory ? *call.directory : "(going on)") << ", " << call.blockSize << " bytes for " << call.names
+         << " of " << call.width << ", " << call.stored << " stored";
+}
+
+} // namespace twdb
 
 using namespace twstatus;
 using outline::Check;
@@ -83,6 +95,44 @@ TEST_F(Servers, SettingsAndOptionsChooseWhichServersAreListed)
     EXPECT_EQ(list(kCategoryServers, kOptionCheckedOnly), "");
     twnet::NWSETTWINISTRING("Browser", "QSServers", "0");
     EXPECT_EQ(list(kCategoryServers, 0), "FS1");
+}
+
+TEST_F(Servers, DatabaseServerNamesAreReadTwentyAtATimeUntilABatchFallsShort)
+{
+    std::vector<twdb::NameReadCall> calls;
+    twdb::ObserveNameReads([&](const twdb::NameReadCall& call) { calls.push_back(call); });
+    const auto batches = [](std::initializer_list<int> stored) {
+        std::vector<twdb::NameReadCall> expected;
+        std::optional<std::string> directory = "FS1/SYS:\\TARNWELL\\DATABASE";
+        for (const int each : stored)
+            expected.push_back({std::exchange(directory, std::nullopt), 1000, 20, 50, each});
+        return expected;
+    };
+    const struct {
+        int names;
+        std::vector<twdb::NameReadCall> calls;
+    } cases[] = {
+        {0, batches({0})},      {19, batches({19})},        {20, batches({20, 0})},
+        {21, batches({20, 1})}, {45, batches({20, 20, 5})},
+    };
+    int stored = 0;
+    for (const auto& [names, expected] : cases) {
+        std::vector<records::ObjectRecord> servers;
+        for (; stored < names; ++stored) {
+            servers.push_back({.id = static_cast<records::ObjectId>(stored + 1),
+                               .type = twdb::kServerObject,
+                               .name = base::Format("SERVER%02d", stored)});
+        }
+        Store(servers);
+        calls.clear();
+        Create(kCategoryFlatList | kCategoryServers, kOptionDatabaseServers);
+        const QStringList children = Children().split('|', Qt::SkipEmptyParts);
+        EXPECT_EQ(calls, expected) << names;
+        EXPECT_EQ(children.size(), names) << names;
+        EXPECT_EQ(children.value(0), names > 0 ? "SERVER00" : "") << names;
+        EXPECT_EQ(children.value(names - 1), names > 0 ? base::Format("SERVER%02d", names - 1).c_str() : "") << names;
+    }
+    twdb::ObserveNameReads(nullptr);
 }
 
 TEST_F(Servers, ARestoredFlatListKeepsOnlyTheRestoredChecks)

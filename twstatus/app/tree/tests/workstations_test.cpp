@@ -14,6 +14,23 @@ void PrintTo(const BlockReadCall& call, std::ostream* out)
          << call.put << " put";
 }
 
+void PrintTo(const FindCall& call, std::ostream* out)
+{
+    *out << "step " << static_cast<int>(call.step) << " '" << call.group << "', " << call.bufferSize << " bytes, "
+         << (call.found ? "found" : "none");
+}
+
+void PrintTo(const ObjectListCall& call, std::ostream* out)
+{
+    if (call.query)
+        *out << "query of type " << call.query->type << " '" << call.query->host << "'";
+    else
+        *out << "going on";
+    *out << " on " << call.server << ", work " << int(call.workBefore[0]) << "," << int(call.workBefore[1]) << " to "
+         << int(call.workAfter[0]) << "," << int(call.workAfter[1]) << ", " << call.count
+         << (call.array ? " in an array" : ", no array");
+}
+
 } // namespace twdb
 
 using namespace twstatus;
@@ -259,6 +276,109 @@ TEST_F(NetworkTreeTest, AgentWorkstationsAreReadTenAtATimeUntilABatchFallsShort)
         }
     }
     twdb::ObserveBlockReads(nullptr);
+}
+
+TEST_F(NetworkTreeTest, GroupsAndTheirMembersAreFoundOneAtATimeAndTheSearchIsClosed)
+{
+    using enum twdb::FindStep;
+    std::vector<twdb::FindCall> calls;
+    twdb::ObserveFinds([&](const twdb::FindCall& call) { calls.push_back(call); });
+    const auto steps = [](std::initializer_list<std::tuple<twdb::FindStep, const char*, bool>> made) {
+        std::vector<twdb::FindCall> expected;
+        for (const auto& [step, group, found] : made)
+            expected.push_back({step, group, step == Close ? 0u : 100u, found});
+        return expected;
+    };
+
+    Create(kCategoryGroups);
+    EXPECT_EQ(Open("Workstations by Group"), "");
+    EXPECT_EQ(calls, steps({{First, "", false}, {Close, "", false}}));
+    EXPECT_EQ(TreeLoader(*tree, &Item("Workstations by Group")).ListGroups(), 1);
+
+    Store<records::NodeRecord>({
+        {.addressKind = AddressKind::AppleTalk, .address = "JOE@SALES"},
+        {.addressKind = AddressKind::AppleTalk, .address = "ANN@SALES"},
+        {.addressKind = AddressKind::AppleTalk, .address = "JOE@STAFF"},
+    });
+    Create(kCategoryGroups);
+    calls.clear();
+    EXPECT_EQ(Open("Workstations by Group"), "SALES|STAFF");
+    EXPECT_EQ(calls, steps({{First, "", true}, {Next, "", true}, {Next, "", false}, {Close, "", false}}));
+    calls.clear();
+    EXPECT_EQ(Open("SALES"), "ANN|JOE");
+    EXPECT_EQ(calls, steps({{FirstOnServer, "SALES", true},
+                            {NextOnServer, "SALES", true},
+                            {NextOnServer, "SALES", false},
+                            {Close, "", false}}));
+    twdb::ObserveFinds(nullptr);
+}
+
+TEST_F(NetworkTreeTest, RecentObjectsAreListedAnArrayAtATimeUntilNoneComesBack)
+{
+    std::vector<twdb::ObjectListCall> calls;
+    twdb::ObserveObjectLists([&](const twdb::ObjectListCall& call) { calls.push_back(call); });
+    // The stand-in gives sixteen at a time; each array moves the place in the work bytes on by one.
+    const auto arrays = [](const twdb::ObjectQuery& query, const std::vector<int>& counts) {
+        std::vector<twdb::ObjectListCall> expected;
+        std::uint8_t place = 0;
+        for (const int count : counts) {
+            expected.push_back({place == 0 ? std::optional(query) : std::nullopt,
+                                "FS1",
+                                {place, 0},
+                                {static_cast<std::uint8_t>(place + 1), 0},
+                                count,
+                                true});
+            ++place;
+        }
+        expected.push_back({place == 0 ? std::optional(query) : std::nullopt, "FS1", {place, 0}, {place, 0}, 0, false});
+        return expected;
+    };
+    const auto queryOf = [&](twdb::ObjectType type, std::string host) {
+        twdb::ObjectQuery query{.type = type, .host = std::move(host)};
+        if (!calls.empty() && calls.front().query) {
+            query.first = calls.front().query->first;
+            query.last = calls.front().query->last;
+        }
+        return query;
+    };
+    const records::Stamp today = records::Stamp::From(base::Now());
+    const struct {
+        int hosts;
+        std::vector<int> arrays;
+    } cases[] = {{0, {}}, {15, {15}}, {16, {16}}, {17, {16, 1}}, {40, {16, 16, 8}}};
+    int stored = 0;
+    for (const auto& [hosts, counts] : cases) {
+        std::vector<records::ObjectRecord> objects;
+        std::vector<records::SessionRecord> sessions;
+        for (; stored < hosts; ++stored) {
+            const auto id = static_cast<records::ObjectId>(stored + 1);
+            objects.push_back({.id = id, .type = twdb::kHostObject, .name = base::Format("\\\\HOST%02d", stored)});
+            sessions.push_back({.id = id, .started = today, .sourceHostId = id});
+        }
+        Store(objects);
+        Store(sessions);
+        calls.clear();
+        Create(kCategoryAgentHosts, kOptionDatabase);
+        const QStringList children = Open("Agent Hosts").split('|', Qt::SkipEmptyParts);
+        EXPECT_EQ(calls, arrays(queryOf(twdb::kHostObject, ""), counts)) << hosts;
+        EXPECT_EQ(children.size(), hosts) << hosts;
+        EXPECT_EQ(children.value(hosts - 1), hosts > 0 ? base::Format("\\\\HOST%02d", hosts - 1).c_str() : "") << hosts;
+    }
+
+    std::vector<records::ObjectRecord> agents;
+    std::vector<records::SessionRecord> sessions;
+    for (records::ObjectId id = 101; id <= 117; ++id) {
+        agents.push_back({.id = id, .type = twdb::kAgentObject, .hostId = 1, .name = base::Format("AGENT%d", id)});
+        sessions.push_back({.id = id, .started = today, .sourceHostId = 1, .sourcePathId = id});
+    }
+    Store(agents);
+    Store(sessions);
+    calls.clear();
+    const QStringList children = Open("\\\\HOST00").split('|');
+    EXPECT_EQ(calls, arrays(queryOf(twdb::kAgentObject, "\\\\HOST00"), {16, 1}));
+    EXPECT_EQ(children.size(), 17);
+    EXPECT_EQ(children.value(16), "AGENT117");
+    twdb::ObserveObjectLists(nullptr);
 }
 
 } // namespace
