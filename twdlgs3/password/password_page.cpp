@@ -67,22 +67,34 @@ void CPasswordPage::ListServers()
         server_->Edit()->addItem(base::ToQString(server));
 }
 
-PasswordRecord CPasswordPage::WithEnteredIds() const
+std::optional<PasswordRecord> CPasswordPage::WithEnteredIds() const
 {
     PasswordRecord entered = login_;
     entered.ownerId = owner_;
     ObjectNames names(OpenMode::Update);
+    // A name that the open file gives no id is one that it could not take, as on a full disk.
+    bool unwritten = false;
+    const auto idOf = [&](const std::string& name) {
+        const records::ObjectId id = names.IdOf(name);
+        unwritten = unwritten || (id == 0 && !name.empty() && names.IsOpen());
+        return id;
+    };
     // Several objects may have one name, so a name that was left alone keeps its id.
     if (const std::string name = loginName_->Bytes(); name.empty() || name != storedLoginName_ || !names.IsOpen())
-        entered.loginNameId = names.IdOf(name);
+        entered.loginNameId = idOf(name);
     if (mode_ == Mode::New)
-        entered.serverId = names.IdOf(base::ToBytes(server_->Edit()->currentText()));
+        entered.serverId = idOf(base::ToBytes(server_->Edit()->currentText()));
+    if (unwritten)
+        return std::nullopt;
     return entered;
 }
 
 bool CPasswordPage::SavePassword()
 {
-    PasswordRecord entered = WithEnteredIds();
+    const std::optional<PasswordRecord> ids = WithEnteredIds();
+    if (!ids)
+        return Refuse(Text::PasswordNotWritten, loginName_->Edit());
+    PasswordRecord entered = *ids;
     if (entered.ownerId == 0 || entered.serverId == 0 || entered.loginNameId == 0)
         return Refuse(Text::PasswordIncomplete, loginName_->Edit());
     if (mode_ == Mode::New) {

@@ -11,7 +11,8 @@ public:
     /// `newOwner` owns the record in `Mode::New`; `host` is the server that keeps the database.
     CPasswordPage(Mode mode, records::PasswordRecord& login, records::ObjectId newOwner, std::string host);
 
-    /// False, with the record unchanged, when the entry is incomplete or there is one already.
+    /// False, with the record unchanged, when the entry is incomplete, there is one already, or a name could not be
+    /// written.
     bool SavePassword();
 
 private:
@@ -21,8 +22,9 @@ private:
 
     void OnInitDialog() override;
     void ListServers();
-    /// The record with the ids of what the page shows; 0 where there is none.
-    records::PasswordRecord WithEnteredIds() const;
+    /// The record with the ids of what the page shows; 0 where there is none. Empty when TWOBJECT.DB could not
+    /// take a new name.
+    std::optional<records::PasswordRecord> WithEnteredIds() const;
 
     Mode mode_;
     records::PasswordRecord& login_;

@@ -1,5 +1,6 @@
 #include "platform/dos/profile.h"
 #include "standins/scrambling/scrambling.h"
+#include "testing/core/full_disk.h"
 #include "twdlgs3/tests/record_dialog_test.h"
 
 namespace twdlgs3 {
@@ -70,6 +71,22 @@ TEST_F(PasswordDialog, WithoutAProductServerNothingCanBeStored)
         sheet.Click(kOk, Box(Text::PasswordIncomplete));
         sheet.Press(Qt::Key_Escape);
     });
+}
+
+TEST_F(PasswordDialog, ALoginNameThatAFullDiskKeepsOutIsReportedAsSuch)
+{
+    login = {kPat, 2, kPat};
+    const int result = Open(DBM_EDIT, [&](Dialog& sheet) {
+        sheet.Type(kLogin, "BACKUP");
+        {
+            const twtest::FullDisk full;
+            sheet.Click(kOk, Box(Text::PasswordNotWritten));
+        }
+        EXPECT_THAT(Load<records::ObjectRecord>(), testing::SizeIs(2));
+        sheet.Click(kOk);
+    });
+    EXPECT_EQ(result, DBM_SAVED);
+    EXPECT_EQ(twdb::TWDBGETOBJECTNAME(nullptr, login.loginNameId), "BACKUP");
 }
 
 TEST_F(PasswordDialog, WhatWasNotEditedIsKept)
