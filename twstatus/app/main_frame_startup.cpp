@@ -14,6 +14,7 @@
 #include "twsnapin/util/product_ini.h"
 #include "twsnapin/util/trace.h"
 #include "twstatus/app/main_frame.h"
+#include "twstatus/app/support/host_state.h"
 
 namespace twstatus {
 namespace {
@@ -70,8 +71,12 @@ bool CJSMainFrame::ConnectHostServer(const std::string& preferredHost)
         return Stop(Text::NoFileServer);
 
     SetStatusText(Text::LookingForHost);
-    if (const auto server = NWGETLOGGEDTARNWELLSERVER()) {
+    std::string examined;
+    if (const auto server = NWGETLOGGEDTARNWELLSERVER(&examined)) {
         SetHostServer(*server);
+    } else if (!examined.empty() && IsHostStateUnwritable(examined)) {
+        // Logging in again would not help: the product's state cannot be read where nothing can be written.
+        return Stop(Text::HostFilesNotWritten);
     } else {
         LoginRecord login{.user = LoadName(Text::BinderyAdministrator)};
         if (!twutil::LOGINTWSERVERDLG(login, this))

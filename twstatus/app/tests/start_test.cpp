@@ -8,6 +8,7 @@
 #include "standins/twcore/host_program.h"
 #include "standins/twdb/twdb.h"
 #include "standins/twutil/login_dialog.h"
+#include "testing/core/full_disk.h"
 #include "twsnapin/util/product_ini.h"
 #include "twstatus/app/jobs/job_window.h"
 #include "twstatus/testing/twstatus_test.h"
@@ -56,6 +57,17 @@ TEST_F(Startup, OnlyADoubleByteSystemHasJobFonts)
     EXPECT_EQ(settings.JobFont().value().family(), "Liberation Mono");
     EXPECT_EQ(settings.JobFont().value().pixelSize(), 12);
     EXPECT_EQ(settings.LargeJobFont().value().pixelSize(), 15);
+}
+
+TEST_F(Startup, AFullDiskIsNotTakenForServersWithoutTheProduct)
+{
+    AddProductServer("FS1").LogIn();
+    {
+        const twtest::FullDisk full;
+        EXPECT_FALSE(Start({}, Box(Text::HostFilesNotWritten)));
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().HostServer(), "FS1");
 }
 
 TEST_F(Startup, EachMissingPreconditionEndsTheStartAndSavesNoPlacement)
