@@ -163,8 +163,11 @@ void CConvertWizardDlg::SubmitConversionJob()
     const nw::Code result =
         twcore::TWSUBMITQUEUEJOB(conversion_.server, MakeJob(conversion_, login, runAt, onHold_->isChecked()));
     submitted_ = result.Ok();
-    Inform(submitted_ ? LoadText(Text::Submitted)
-                      : base::FormatText(LoadText(Text::SubmitFailed), result.Signed(), conversion_.server));
+    QString failure = base::FormatText(LoadText(Text::SubmitFailed), result.Signed(), conversion_.server);
+    // The number alone does not tell the operator that the rights lack.
+    if (result == nw::kNoQueueRight)
+        failure += LoadText(Text::NoQueueRight);
+    Inform(submitted_ ? LoadText(Text::Submitted) : failure);
     UpdateControls();
 }
 

@@ -16,6 +16,16 @@ bool IsAtOrBelow(const base::PathLevels& levels, const base::PathLevels& directo
     return std::ranges::mismatch(directory, levels).in1 == directory.end();
 }
 
+/// The record engine keeps a journal beside a file while it writes to it, and leaves it there when it is killed. The
+/// journal holds pages of the file, so it has the file's rights.
+base::PathLevels ProtectedLevels(base::PathLevels levels)
+{
+    constexpr std::string_view kJournal = "-JOURNAL";
+    if (!levels.empty() && levels.back().size() > kJournal.size() && levels.back().ends_with(kJournal))
+        levels.back().resize(levels.back().size() - kJournal.size());
+    return levels;
+}
+
 VolumeAccess Access(Database& database, const Session& session, std::string_view volume)
 {
     VolumeAccess access{VolumeRoot(database, session.server, volume), session.user, IsSupervisor(database, session)};
@@ -49,9 +59,10 @@ FileRights VolumeAccess::RightsAt(const base::PathLevels& levels) const
 {
     if (supervisor)
         return kAllFileRights;
+    const base::PathLevels file = ProtectedLevels(levels);
     std::map<ObjectId, const Grant*> nearest;
     for (const Grant& grant : grants) {
-        if (!IsAtOrBelow(levels, grant.levels))
+        if (!IsAtOrBelow(file, grant.levels))
             continue;
         if (const Grant*& best = nearest[grant.trustee]; !best || grant.levels.size() > best->levels.size())
             best = &grant;

@@ -142,7 +142,8 @@ TEST_F(Wizard, TheQueueTakesAConversionOnlyFromASupervisor)
         EXPECT_EQ(wizard.Text(kHome), "SYS:TARNWELL");
         wizard.Click(kNext);
         wizard.Click(kNext);
-        wizard.Click(kNext, twtest::Box("ERROR: -30253, Failed to Add Job, Server: FS1\n"));
+        wizard.Click(kNext, twtest::Box("ERROR: -30253, Failed to Add Job, Server: FS1\nYou may not add jobs to the "
+                                        "job queue of this server: that takes Supervisor or equivalent rights."));
         EXPECT_EQ(wizard.Text(kNext), "Next");
     });
     fs1.LogIn();

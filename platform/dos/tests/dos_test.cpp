@@ -144,6 +144,24 @@ TEST_F(Volumes, TrusteeRightsDecide)
     EXPECT_EQ(DeleteFile("SYS:HOME\\PAT\\N"), kAccessDenied);
 }
 
+TEST_F(Volumes, ARecordFileJournalHasTheRightsOfItsFile)
+{
+    fs1.InstallProduct().AddFile("SYS:TARNWELL\\DATABASE\\TWPASSWD.DB", "logins");
+    // What a writer that was killed leaves beside its file, with some of that file's pages.
+    const base::HostPath database = fs1.Locate("SYS:TARNWELL\\DATABASE");
+    ASSERT_TRUE(base::SaveFile(database / "TWPASSWD.DB-journal", "logins"));
+    ASSERT_TRUE(base::SaveFile(database / "TWOBJECT.DB-journal", "names"));
+    fs1.LogIn("PAT");
+
+    for (const char* path : {"SYS:TARNWELL\\DATABASE\\TWPASSWD.DB-JOURNAL", "\\\\FS1\\SYS\\TARNWELL\\DATABASE\\"
+                                                                            "twpasswd.db-journal"}) {
+        EXPECT_EQ(ReadFile(path).Error(), kFileNotFound) << path;
+        EXPECT_FALSE(Resolve(path)) << path;
+    }
+    EXPECT_THAT(Names("SYS:TARNWELL\\DATABASE\\*.*"), ElementsAre("TWOBJECT.DB-JOURNAL"));
+    EXPECT_EQ(ReadFile("SYS:TARNWELL\\DATABASE\\TWOBJECT.DB-JOURNAL").ValueOr(""), "names");
+}
+
 TEST_F(Volumes, FilesKeepTheirDatesAndAttributes)
 {
     EXPECT_EQ(WriteFile("SYS:NONE\\B", ""), kPathNotFound);
