@@ -98,7 +98,9 @@ void ManagerWindow::UpdateControls()
     devices_->setEnabled(!Server().empty() && !retry_.IsActive());
     notice_->setText(Server().empty() ? "You are not logged in to any Tarnwell server."
                      : listed_        ? ""
-                                      : "These records cannot be read on this server.");
+                     : Kind().refused && Kind().refused()
+                         ? "You have no right to read these records on this server. Ask a supervisor for it."
+                         : "These records cannot be read on this server.");
 }
 
 void ManagerWindow::Open(Mode mode)

@@ -22,6 +22,11 @@ Table<Record> Open(btrieve::OpenMode mode)
     return Table<Record>(path && !directory.empty() ? *path : base::HostPath(), mode);
 }
 
+bool IsReadRefused(const std::string& path)
+{
+    return !path.empty() && dos::Resolve(path, dos::Access::Read).Error() == dos::kAccessDenied;
+}
+
 /// A full disk or a failed write is told apart from a refusal, so that the operator knows what to mend.
 Stored StoredAs(btrieve::Status status)
 {
@@ -47,6 +52,10 @@ RecordKind Keyed(RecordKind kind, std::function<QStringList(const Record&)> cell
                 listed.push_back({std::move(row), record.Encode()});
         }
         return listed;
+    };
+    kind.refused = [] {
+        const std::string directory = twdb::TWGETDBDIRECTORY();
+        return !directory.empty() && IsReadRefused(directory + std::string(Record::kFileName));
     };
     kind.store = [](base::ByteView bytes, bool isNew) {
         const Record record = Record::Decode(bytes).value();
@@ -102,6 +111,7 @@ RecordKind Configuration()
         return std::vector<ListedRecord>{
             {{"Database maintenance and client tracking"}, stored.value_or(ConfigRecord()).Encode()}};
     };
+    kind.refused = [] { return IsReadRefused(ConfigurationPath()); };
     kind.store = [](base::ByteView bytes, bool) {
         const dos::Code written = dos::WriteFile(ConfigurationPath(), base::AsText(bytes));
         return written == dos::kOk ? Stored::Yes : written == dos::kWriteFault ? Stored::NotWritten : Stored::Refused;

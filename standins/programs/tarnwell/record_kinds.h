@@ -29,6 +29,8 @@ struct RecordKind {
 
     /// Empty when the records cannot be read.
     std::function<std::optional<std::vector<ListedRecord>>()> list;
+    /// Whether the user logged in may not read the records at all.
+    std::function<bool()> refused;
     /// Rewrites the record, or with `isNew` adds it.
     std::function<Stored(base::ByteView record, bool isNew)> store;
 };

@@ -116,7 +116,7 @@ TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStor
 
     window.Choose(kKinds, "Passwords");
     EXPECT_THAT(window.Items(kRecords), testing::IsEmpty());
-    EXPECT_EQ(window.Text(kNotice), "These records cannot be read on this server.");
+    EXPECT_EQ(window.Text(kNotice), "You have no right to read these records on this server. Ask a supervisor for it.");
     EXPECT_FALSE(window.IsEnabled(kNew));
 }
 
