@@ -4,6 +4,7 @@
 #include "standins/tapeserver/groups.h"
 #include "standins/tapeserver/operations.h"
 #include "standins/twdlgs2/profiles.h"
+#include "standins/twdlgs2/twdlgs2.h"
 
 #include <set>
 
@@ -12,25 +13,7 @@ namespace {
 
 using namespace tape;
 using Code = TapeRequestCode;
-
-/// The operator rights, by their numbers in the operator's profile, that the device manager also reads.
-enum class Right : int {
-    Erase = 45,
-    Format = 46,
-    Copy = 47,
-    Assign = 48,
-    Compare = 49,
-    Retension = 50,
-    Load = 51,
-    Eject = 52,
-    Clean = 53,
-    Compression = 54,
-    Import = 55,
-    Export = 56,
-    Mount = 57,
-    Dismount = 58,
-    Configure = 59,
-};
+using Right = ProfileRight;
 
 /// What each operation needs; the lists and the standing request need nothing. Requests 4 and 12 depend on their
 /// media.

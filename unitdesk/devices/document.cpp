@@ -11,17 +11,29 @@ constexpr std::string_view kDefaultServerKey = "DefaultServer";
 constexpr std::size_t kLongestDefaultServer = 255;
 
 /// The number under which the operator's profile knows each right.
-constexpr std::pair<Right, int> kProfileRights[] = {
-    {Right::Format, 46}, {Right::Erase, 45}, {Right::Copy, 47},     {Right::Compare, 49},     {Right::Retension, 50},
-    {Right::Load, 51},   {Right::Eject, 52}, {Right::Clean, 53},    {Right::Compression, 54}, {Right::Import, 55},
-    {Right::Export, 56}, {Right::Mount, 57}, {Right::Dismount, 58}, {Right::Configure, 59},   {Right::Assign, 48},
+constexpr std::pair<Right, ProfileRight> kProfileRights[] = {
+    {Right::Format, ProfileRight::Format},
+    {Right::Erase, ProfileRight::Erase},
+    {Right::Copy, ProfileRight::Copy},
+    {Right::Compare, ProfileRight::Compare},
+    {Right::Retension, ProfileRight::Retension},
+    {Right::Load, ProfileRight::Load},
+    {Right::Eject, ProfileRight::Eject},
+    {Right::Clean, ProfileRight::Clean},
+    {Right::Compression, ProfileRight::Compression},
+    {Right::Import, ProfileRight::Import},
+    {Right::Export, ProfileRight::Export},
+    {Right::Mount, ProfileRight::Mount},
+    {Right::Dismount, ProfileRight::Dismount},
+    {Right::Configure, ProfileRight::Configure},
+    {Right::Assign, ProfileRight::Assign},
 };
 
 std::uint16_t ReadRights(const std::string& server)
 {
     std::uint16_t rights = 0;
     for (const auto& [right, number] : kProfileRights) {
-        if (TWGETUSERPROFILERIGHTS(server.c_str(), number) & 1)
+        if (TWGETUSERPROFILERIGHTS(server.c_str(), static_cast<int>(number)) & 1)
             rights |= static_cast<std::uint16_t>(right);
     }
     return rights;

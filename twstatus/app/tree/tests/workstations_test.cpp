@@ -261,7 +261,7 @@ TEST_F(NetworkTreeTest, AgentWorkstationsAreReadTenAtATimeUntilABatchFallsShort)
             // The last one has no address, and so stands for no workstation.
             const bool none = stored == 24;
             nodes.push_back({.addressKind = AddressKind::TcpIp,
-                             .address = none ? "" : base::Format("192.0.2.%d", 100 + stored),
+                             .address = none ? "" : base::Format("192.0.2.%d", 50 + stored),
                              .secondName = base::Format("agent%02d", stored)});
         }
         Store(nodes);
@@ -272,7 +272,7 @@ TEST_F(NetworkTreeTest, AgentWorkstationsAreReadTenAtATimeUntilABatchFallsShort)
         EXPECT_EQ(children.size(), std::min(workstations, 24)) << workstations;
         EXPECT_EQ(children.value(0), workstations > 0 ? "agent00" : "") << workstations;
         if (workstations > 0) {
-            EXPECT_EQ(RecordOf(Item("agent00"))->second, "192.0.2.100");
+            EXPECT_EQ(RecordOf(Item("agent00"))->second, "192.0.2.50");
         }
     }
     twdb::ObserveBlockReads(nullptr);
