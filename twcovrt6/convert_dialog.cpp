@@ -46,4 +46,9 @@ void CConvertDialog::Inform(const QString& text)
     ui::MessageBox(this, text, ui::Box::Information);
 }
 
+bool CConvertDialog::ValidateTexts(const QWidget* part)
+{
+    return Dialog::ValidateTexts(LoadText(Text::CharacterRefused), ui::Box::Information, part);
+}
+
 } // namespace twcovrt6

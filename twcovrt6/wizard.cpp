@@ -77,6 +77,8 @@ void CConvertWizardDlg::UpdateControls()
 
 void CConvertWizardDlg::OnNext()
 {
+    if (!ValidateTexts(pages_->currentWidget()))
+        return;
     if (page_ == kSchedulePage)
         return SubmitConversionJob();
     if (page_ == kItemsPage && !ValidateItems())

@@ -31,9 +31,10 @@ std::size_t LevelLength(std::string_view path)
     return length;
 }
 
+/// The same bytes name the same file with the double-byte switch on or off.
 HostPath HostName(std::string_view name)
 {
-    return ToQString(name).toStdString();
+    return FromWindows1252(name).toStdString();
 }
 
 HostPath FindIgnoringCase(const HostPath& directory, const std::string& name)
@@ -112,7 +113,7 @@ bool IsOneName(std::string_view name)
 
 std::string DosName(const HostPath& file)
 {
-    return ToUpper(ToBytes(QString::fromStdString(file.filename().native())));
+    return ToUpper(ToWindows1252(QString::fromStdString(file.filename().native())));
 }
 
 bool MatchesWildcard(std::string_view pattern, std::string_view text)

@@ -1,5 +1,8 @@
 #include "platform/base/text.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -40,6 +43,78 @@ bool& DoubleByte()
 {
     static bool on = qEnvironmentVariableIntValue("TARNWELL_DOUBLE_BYTE") == 1;
     return on;
+}
+
+// Shift-JIS as Windows has it, with its additions.
+constexpr char kDoubleByteCodePage[] = "windows-31j";
+// A byte that is no character of it stands for itself in the private use area, so that all bytes round-trip.
+constexpr char16_t kRawBytes = 0xF700;
+
+bool IsRawByte(QChar character)
+{
+    return character.unicode() >= kRawBytes && character.unicode() <= kRawBytes + 0xFF;
+}
+
+/// Nothing unless the code page holds every character. A converter keeps its first error, so each try has its own.
+std::optional<std::string> EncodeDoubleBytes(QStringView text)
+{
+    QStringEncoder encoder(kDoubleByteCodePage, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(text);
+    return encoder.hasError() ? std::nullopt : std::optional(bytes.toStdString());
+}
+
+/// Also nothing for a character that becomes other bytes again: the code page has a few twice.
+std::optional<QString> DecodeDoubleBytes(std::string_view bytes)
+{
+    QStringDecoder decoder(kDoubleByteCodePage, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError() || EncodeDoubleBytes(text) != bytes)
+        return std::nullopt;
+    return text;
+}
+
+/// A character at a time only when the whole fails.
+std::string ToDoubleBytes(QStringView text)
+{
+    if (auto whole = EncodeDoubleBytes(text))
+        return std::move(*whole);
+    std::string bytes;
+    for (qsizetype place = 0; place < text.size();) {
+        const qsizetype length = text[place].isHighSurrogate() && place + 1 < text.size() ? 2 : 1;
+        if (IsRawByte(text[place]))
+            bytes += static_cast<char>(text[place].unicode() - kRawBytes);
+        else
+            bytes += EncodeDoubleBytes(text.sliced(place, length)).value_or("?");
+        place += length;
+    }
+    return bytes;
+}
+
+QString FromDoubleBytes(std::string_view bytes)
+{
+    if (auto whole = DecodeDoubleBytes(bytes))
+        return std::move(*whole);
+    QString text;
+    for (std::size_t place = 0; place < bytes.size();) {
+        const std::size_t length = IsLeadByte(bytes[place]) && place + 1 < bytes.size() ? 2 : 1;
+        const auto character = DecodeDoubleBytes(bytes.substr(place, length));
+        text += character.value_or(QChar(kRawBytes + static_cast<unsigned char>(bytes[place])));
+        // A lead byte without its trail stands alone, and the next byte begins a character.
+        place += character ? length : 1;
+    }
+    return text;
+}
+
+bool CanStore(char32_t character)
+{
+    if (QChar::category(character) == QChar::Other_Control)
+        return false;
+    if (DoubleByte()) {
+        const QString text = QString::fromUcs4(&character, 1);
+        const auto bytes = EncodeDoubleBytes(text);
+        return bytes && DecodeDoubleBytes(*bytes) == text;
+    }
+    return character <= 0xFFFF && (character == u'?' || Encode(QChar(static_cast<char16_t>(character))) != '?');
 }
 
 std::string MapCharacters(std::string_view text, char (*map)(char))
@@ -103,12 +178,22 @@ int CompareInOrder(Text a, Text b, bool caseBreaksTies)
 
 QString ToQString(std::string_view bytes)
 {
+    return DoubleByte() ? FromDoubleBytes(bytes) : FromWindows1252(bytes);
+}
+
+std::string ToBytes(QStringView text)
+{
+    return DoubleByte() ? ToDoubleBytes(text) : ToWindows1252(text);
+}
+
+QString FromWindows1252(std::string_view bytes)
+{
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     std::ranges::transform(bytes, text.data(), [](char byte) { return Decode(byte); });
     return text;
 }
 
-std::string ToBytes(QStringView text)
+std::string ToWindows1252(QStringView text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
@@ -117,6 +202,15 @@ std::string ToBytes(QStringView text)
             bytes += Encode(character);
     }
     return bytes;
+}
+
+std::optional<char32_t> FindUnstorableCharacter(QStringView text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        if (!CanStore(character))
+            return character;
+    }
+    return std::nullopt;
 }
 
 std::string OemToAnsi(std::string_view oem)

@@ -1,18 +1,28 @@
 #pragma once
 
-// Text outside windows is a std::string of Windows-1252 bytes; text in windows is a QString.
+// Text outside windows is a std::string of bytes in the code page, Windows-1252 or on a double-byte system Shift-JIS
+// (code page 932); text in windows is a QString.
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace base {
 
+/// `ToBytes` gives back every byte, also one that is no character of the code page.
 QString ToQString(std::string_view bytes);
-/// A character that Windows-1252 lacks becomes '?'.
+/// A character that the code page lacks becomes '?'.
 std::string ToBytes(QStringView text);
+/// Each byte as its character in Windows-1252, whatever the code page: for names that this machine keeps, such as
+/// those of files, which must not change with the double-byte switch.
+QString FromWindows1252(std::string_view bytes);
+std::string ToWindows1252(QStringView text);
+/// The first character that bytes would not show as it is shown in a window: a control character, or one that the
+/// code page lacks. Nothing when there is none.
+std::optional<char32_t> FindUnstorableCharacter(QStringView text);
 /// From the character set of DOS and NetWare (code page 850). A double-byte system has only one set.
 std::string OemToAnsi(std::string_view oem);
 

@@ -1,6 +1,8 @@
 #include "platform/ui/dialog.h"
 
+#include "platform/base/format.h"
 #include "platform/ui/application.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/messages.h"
 
 #include <QKeyEvent>
@@ -58,6 +60,14 @@ Outcome Dialog::Reject(const QString& text, QWidget* control, Box style)
     if (control)
         Focus(control);
     return Outcome::Stay;
+}
+
+bool Dialog::ValidateTexts(const QString& refusal, Box style, const QWidget* part)
+{
+    const auto found = FindUnstorableText(part ? part : this);
+    if (found)
+        Reject(base::FormatText(refusal, found->character), found->field, style);
+    return !found;
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

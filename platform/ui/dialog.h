@@ -39,6 +39,10 @@ protected:
 
     /// Says what is wrong with the input, and keeps the dialog open with the focus on the control.
     Outcome Reject(const QString& text, QWidget* control = nullptr, Box style = Box::Ok);
+    /// Refuses as `Reject` does a character that the operator has typed or pasted into a field of the dialog, or of
+    /// `part` of it, and that bytes cannot hold as shown (see `FindUnstorableText`). The refusal names it for its %s.
+    /// False after a refusal.
+    bool ValidateTexts(const QString& refusal, Box style = Box::Exclamation, const QWidget* part = nullptr);
 
     /// Whether `ShowModeless` runs the dialog; known by the time of `OnInitDialog`.
     bool IsModeless() const { return modeless_; }

@@ -1,10 +1,12 @@
 #include "platform/ui/fields.h"
 
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 
 #include <QEvent>
+#include <QPlainTextEdit>
 #include <QValidator>
 
 #include <limits>
@@ -25,6 +27,30 @@ bool Require(bool condition, QWidget* field, const QString& complaint)
     return condition;
 }
 
+/// What the operator has typed or pasted into a field that can be edited now; empty for any other control.
+QString EditedText(const QWidget* control)
+{
+    if (!control->isEnabled())
+        return {};
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->isModified() && !line->isReadOnly() ? line->text() : QString();
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(control))
+        return lines->document()->isModified() && !lines->isReadOnly() ? lines->toPlainText().remove(u'\n') : QString();
+    return {};
+}
+
+/// In bytes, which is what a limit counts.
+qsizetype Size(QStringView text)
+{
+    return static_cast<qsizetype>(base::ToBytes(text).size());
+}
+
+bool HidesText(const QWidget* control)
+{
+    const auto* line = qobject_cast<const QLineEdit*>(control);
+    return line && line->echoMode() != QLineEdit::Normal;
+}
+
 } // namespace
 
 class TextField::Filter final : public QValidator {
@@ -39,13 +65,17 @@ public:
         if (HasForeignCharacter(text) && !IsDeletion(text))
             return Invalid;
         if (field_.limit_ > 0) {
-            const qsizetype room = std::max<qsizetype>(field_.limit_, field_.lengthBeforeEdit_);
-            const qsizetype excess = std::clamp<qsizetype>(text.size() - room, 0, cursor);
+            const qsizetype room = std::max<qsizetype>(field_.limit_, field_.sizeBeforeEdit_);
+            qsizetype excess = Size(text) - room;
             // A key too many is refused; a pasted text is cut.
-            if (excess == 1 && field_.lengthBeforeEdit_ == room)
+            if (excess == 1 && field_.sizeBeforeEdit_ == room)
                 return Invalid;
-            cursor -= static_cast<int>(excess);
-            text.remove(cursor, excess);
+            while (excess > 0 && cursor > 0) {
+                const int width = cursor > 1 && text[cursor - 1].isLowSurrogate() ? 2 : 1;
+                cursor -= width;
+                excess -= Size(QStringView(text).sliced(cursor, width));
+                text.remove(cursor, width);
+            }
         }
         if (field_.upperCase_)
             std::ranges::transform(text, text.begin(), [](QChar character) { return character.toUpper(); });
@@ -53,7 +83,7 @@ public:
     }
 
 private:
-    bool IsDeletion(const QString& text) const { return text.size() < field_.lengthBeforeEdit_ && hadForeign_; }
+    bool IsDeletion(const QString& text) const { return Size(text) < field_.sizeBeforeEdit_ && hadForeign_; }
 
     bool HasForeignCharacter(QStringView text) const
     {
@@ -73,9 +103,11 @@ TextField::TextField(int limit) : limit_(limit)
     auto* filter = new Filter(this);
     setValidator(filter);
     connect(this, &QLineEdit::textChanged, this, [this, filter] {
-        lengthBeforeEdit_ = text().size();
+        sizeBeforeEdit_ = Size(text());
         filter->hadForeign_ = filter->HasForeignCharacter(text());
     });
+    // A text that the filter changed is still the operator's, though the line edit forgets that it was edited.
+    connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
 }
 
 void TextField::SetColumns(int columns)
@@ -208,6 +240,36 @@ void TimeField::SetTime(std::optional<QTime> time)
 bool TimeField::Validate()
 {
     return Require(text().isEmpty() || Time(), this, "Enter the time on the 24-hour clock, such as 21:30:00.");
+}
+
+QString NameOfCharacter(char32_t character)
+{
+    switch (character) {
+    case U'\t': return "a tab";
+    case U'\n':
+    case U'\r': return "a line break";
+    default: break;
+    }
+    const auto number = [character](int digits) {
+        return QString::number(character, 16).toUpper().rightJustified(digits, u'0');
+    };
+    if (QChar::category(character) == QChar::Other_Control)
+        return "the control character 0x" + number(2);
+    QString name = QString("the character “%1”").arg(QString::fromUcs4(&character, 1));
+    // A font may lack it, or draw it like another.
+    if (character > 0x7F)
+        name += QString(" (U+%1)").arg(number(4));
+    return name;
+}
+
+std::optional<UnstorableText> FindUnstorableText(const QWidget* window)
+{
+    for (QWidget* field : window->findChildren<QWidget*>()) {
+        if (const auto character = base::FindUnstorableCharacter(EditedText(field)))
+            return UnstorableText{field,
+                                  HidesText(field) ? "one of the characters typed" : NameOfCharacter(*character)};
+    }
+    return std::nullopt;
 }
 
 } // namespace ui

@@ -15,7 +15,7 @@ namespace ui {
 /// One line of text. While it is read-only it has the dialog's face colour.
 class TextField : public QLineEdit {
 public:
-    /// `limit` is the most characters that can be typed; 0 is any number.
+    /// `limit` is the most characters that can be typed, where one that takes two bytes counts twice; 0 is any number.
     explicit TextField(int limit = 0);
 
     void SetLimit(int limit) { limit_ = limit; }
@@ -39,7 +39,7 @@ private:
     int limit_;
     bool upperCase_ = false;
     QString alphabet_;
-    qsizetype lengthBeforeEdit_ = 0;
+    qsizetype sizeBeforeEdit_ = 0;
 };
 
 /// Shows a value that cannot be edited; the Tab key passes it by.
@@ -104,5 +104,20 @@ public:
     /// When the field is neither empty nor a time, says so, takes the focus and answers false.
     bool Validate();
 };
+
+/// How a sentence names a character that cannot be stored: "a tab", "a line break", "the control character 0x01",
+/// "the character “*”", or beyond ASCII with its number, such as "the character “€” (U+20AC)".
+QString NameOfCharacter(char32_t character);
+
+/// A character that the operator has typed or pasted into a field, and that bytes cannot hold as the field shows it.
+struct UnstorableText {
+    QWidget* field;
+    /// As a sentence names it; in a field that hides its text, without giving it away.
+    QString character;
+};
+
+/// The first in the editable one-line and multi-line fields inside the window, in their order. Only what the operator
+/// has edited counts, so that what the program put in is stored as it came. A multi-line field may hold line breaks.
+std::optional<UnstorableText> FindUnstorableText(const QWidget* window);
 
 } // namespace ui

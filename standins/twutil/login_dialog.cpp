@@ -66,6 +66,8 @@ ui::Outcome LoginDialog::OnInitDialog()
 
 ui::Outcome LoginDialog::OnOK()
 {
+    if (!ValidateTexts(twres3::TWLOADSTRING(Text::CharacterRefused)))
+        return ui::Outcome::Stay;
     twnet::LoginRecord attempt = login_;
     attempt.user = base::Trim(user_->Bytes());
     attempt.password = password_->Bytes();

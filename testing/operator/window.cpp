@@ -164,6 +164,14 @@ void Window::TypeInto(QWidget* field, const QString& text)
         send(character.toUpper().unicode(), {}, character);
 }
 
+void Window::PasteInto(QWidget* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Paste})
+        QTest::keySequence(field, key);
+}
+
 void Window::ClickText(const QString& text)
 {
     if (auto* menu = qobject_cast<QMenu*>(Widget())) {

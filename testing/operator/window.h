@@ -62,6 +62,13 @@ public:
         Act([&] { TypeInto(Usable(Get(control)), text); }, {then...});
     }
 
+    /// Pastes over whatever the field holds, through the clipboard.
+    template <class... Then>
+    void Paste(ui::Id control, const QString& text, Then... then)
+    {
+        Act([&] { PasteInto(Usable(Get(control)), text); }, {then...});
+    }
+
     template <class... Then>
     void Click(ui::Id button, Then... then)
     {
@@ -125,6 +132,7 @@ private:
 
     void Act(const std::function<void()>& action, Responders responders);
     static void TypeInto(QWidget* field, const QString& text);
+    static void PasteInto(QWidget* field, const QString& text);
     void ClickText(const QString& text);
     void Pick(ui::Id control, const QString& entry, bool twice);
     void PressKey(QKeyCombination key);

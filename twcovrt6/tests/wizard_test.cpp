@@ -1,10 +1,12 @@
 #include "platform/base/dos_time.h"
 #include "platform/base/faults.h"
+#include "platform/base/format.h"
 #include "platform/dos/drives.h"
 #include "platform/netware/passwords.h"
 #include "standins/site/builder.h"
 #include "standins/twcore/job_queue.h"
 #include "testing/operator/operator_test.h"
+#include "testing/operator/pasted_names.h"
 #include "twcovrt6/convert_app.h"
 #include "twcovrt6/login_dialog.h"
 #include "twcovrt6/texts.h"
@@ -24,6 +26,11 @@ twtest::Responder Box(Text text, ui::Answer answer = ui::Answer::Ok)
 }
 
 const auto kOverwrite = [](Dialog& box) { Box(Text::AskOverwrite, ui::Answer::Yes)(box); };
+
+twtest::Responder CharacterRefused(const QString& character)
+{
+    return twtest::Box(base::FormatText(LoadText(Text::CharacterRefused), character));
+}
 
 class Wizard : public twtest::OperatorTest {
 protected:
@@ -119,6 +126,9 @@ TEST_F(Wizard, RefusesWhatCannotBeConverted)
         tryHome("sys:public\\", Box(Text::NoDatabaseDirectory));
         EXPECT_EQ(wizard.Text(kHome), "FS1\\SYS:PUBLIC");
 
+        wizard.Paste(kHome, "sys:old\x1Brel");
+        wizard.Click(kNext, CharacterRefused("the control character 0x1B"));
+        EXPECT_TRUE(wizard.HasFocus(kHome));
         wizard.Type(kHome, "sys:oldrel");
         wizard.Click(kNext);
         wizard.Type(kScriptPath, "c:\\windows");
@@ -130,6 +140,30 @@ TEST_F(Wizard, RefusesWhatCannotBeConverted)
         wizard.Click(kNext, twtest::Box("Please select at lease one option"));
     });
     EXPECT_TRUE(Queue().empty());
+}
+
+TEST_F(Wizard, TheJobGetsTheLoginNameAsShownOrNone)
+{
+    site::AddServer("FS1").LogIn();
+    for (const twtest::PastedName& name : twtest::PastedNames(kLongestText)) {
+        SCOPED_TRACE(name.what);
+        base::SetDoubleByteSystem(name.doubleByte);
+        CServerLoginDlg dialog("FS1", "ADMIN", nullptr);
+        ui::Outcome outcome{};
+        user.Do([&] { outcome = dialog.DoModal(); },
+                [&](Dialog& login) {
+                    login.Paste(CServerLoginDlg::kName, name.pasted);
+                    if (name.stored) {
+                        EXPECT_EQ(login.Text(CServerLoginDlg::kName), base::ToQString(*name.stored));
+                        return login.Ok();
+                    }
+                    login.Ok(CharacterRefused(name.refused));
+                    EXPECT_TRUE(login.HasFocus(CServerLoginDlg::kName));
+                    login.Cancel();
+                });
+        EXPECT_EQ(outcome, name.stored ? ui::Outcome::Ok : ui::Outcome::Cancel);
+        EXPECT_EQ(dialog.Entered().name, name.stored.value_or(dialog.Entered().name));
+    }
 }
 
 TEST_F(Wizard, TheQueueTakesAConversionOnlyFromASupervisor)

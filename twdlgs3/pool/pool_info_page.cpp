@@ -1,5 +1,6 @@
 #include "twdlgs3/pool/pool_info_page.h"
 
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "twdlgs3/database/db_file.h"
 #include "twdlgs3/pool/pool_rules.h"
@@ -117,12 +118,25 @@ bool CPoolInfoPage::CheckNewName(const std::string& name)
 {
     if (name.empty())
         return Refuse(Text::PoolNameMissing, name_->Edit());
-    if (HasRefusedCharacter(name, base::ToBytes(TWGETSTRING(Text::RefusedNameCharacters))))
-        return Refuse(Text::InvalidPoolName, name_->Edit());
+    if (const auto refused = FindRefusedCharacter(name, base::ToBytes(TWGETSTRING(Text::RefusedNameCharacters))))
+        return RefuseName(ui::NameOfCharacter(base::ToQString(std::string(1, *refused)).front().unicode()));
     DbFile<PoolRecord> pools;
     if (pools.Find(PoolRecord::ByName, {.name = name}))
         return Refuse(Text::PoolExists, name_->Edit());
     return pools.IsOpen();
+}
+
+void CPoolInfoPage::RefuseCharacter(const ui::UnstorableText& text)
+{
+    if (text.field == name_->Edit())
+        RefuseName(text.character);
+    else
+        CRecordPage::RefuseCharacter(text);
+}
+
+bool CPoolInfoPage::RefuseName(const QString& character)
+{
+    return Refuse(base::FormatText(TWGETSTRING(Text::InvalidPoolName), character), name_->Edit());
 }
 
 Result CPoolInfoPage::CheckSerials(const PoolRecord& pool)

@@ -13,6 +13,7 @@ public:
     /// Saves valid changes into `out`, and leaves it alone otherwise. `NotSaved` also when the operator chose to
     /// drop invalid ones.
     Result Validate(records::PoolRecord& out);
+    void RefuseCharacter(const ui::UnstorableText& text) override;
 
 private:
     // These limit typing only: a longer stored serial number is shown and saved whole.
@@ -26,6 +27,7 @@ private:
     void ShowSerials(std::string_view base, std::string_view range, std::string_view next);
     records::PoolRecord Edited() const;
     bool CheckNewName(const std::string& name);
+    bool RefuseName(const QString& character);
     Result CheckSerials(const records::PoolRecord& pool);
 
     Mode mode_;

@@ -23,15 +23,15 @@ bool EndsBefore(const PoolRecord& first, const PoolRecord& second)
 
 } // namespace
 
-bool HasRefusedCharacter(std::string_view name, std::string_view refused)
+std::optional<char> FindRefusedCharacter(std::string_view name, std::string_view refused)
 {
     for (std::size_t place = 0; place < name.size(); ++place) {
         if (base::IsLeadByte(name[place]))
             ++place;
         else if (name[place] == '*' || refused.find(name[place]) != std::string_view::npos)
-            return true;
+            return name[place];
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<std::string> ProposeSerialBase(std::span<const PoolRecord> pools)

@@ -8,8 +8,8 @@
 
 namespace twdlgs3 {
 
-/// `refused` holds characters of one byte; the asterisk is always among them.
-bool HasRefusedCharacter(std::string_view name, std::string_view refused);
+/// The first of the name's characters that `refused` holds, or an asterisk. `refused` holds characters of one byte.
+std::optional<char> FindRefusedCharacter(std::string_view name, std::string_view refused);
 
 /// The first serial number behind those of the pool with the greatest base. Nothing when it cannot be computed.
 std::optional<std::string> ProposeSerialBase(std::span<const records::PoolRecord> pools);

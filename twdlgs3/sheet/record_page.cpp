@@ -1,5 +1,6 @@
 #include "twdlgs3/sheet/record_page.h"
 
+#include "platform/base/format.h"
 #include "twdlgs3/sheet/record_sheet.h"
 
 #include <QPlainTextEdit>
@@ -23,6 +24,11 @@ bool CRecordPage::OnCtlColor(QWidget* control, int colourCode)
     colours.setColor(QPalette::Base, palette().color(QPalette::Active, asText ? QPalette::Window : QPalette::Base));
     control->setPalette(colours);
     return true;
+}
+
+void CRecordPage::RefuseCharacter(const ui::UnstorableText& text)
+{
+    Refuse(base::FormatText(TWGETSTRING(Text::CharacterRefused), text.character), text.field);
 }
 
 CRecordSheet& CRecordPage::RecordSheet() const

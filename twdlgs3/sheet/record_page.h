@@ -27,6 +27,9 @@ public:
     virtual bool OffersAct() const { return false; }
     /// Hands the selected session to the caller. False when there is none that can be acted on.
     virtual bool PrepareAct() { return false; }
+    /// Refuses a character that the operator put into one of the page's fields and that the record cannot hold as
+    /// shown. A field with a refusal of its own names the character in that.
+    virtual void RefuseCharacter(const ui::UnstorableText& text);
 
     /// Gives a read-only edit the face colour, or for DBM_CTLCOLOR_WINDOW any control the window colour. False for
     /// all others, which keep theirs.

@@ -98,13 +98,24 @@ ui::Outcome CRecordSheet::OnOK()
 ui::Outcome CRecordSheet::Save()
 {
     // Asked first, since nothing may keep the sheet open once the record is written.
-    if (!RecordPage(ActiveIndex())->OnKillActive())
+    if (!RecordPage(ActiveIndex())->OnKillActive() || !CheckTexts())
         return ui::Outcome::Stay;
     const Result saved = mode_ == Mode::View ? Result::NotSaved : save_();
     if (saved == Result::Refused)
         return ui::Outcome::Stay;
     result_ = acting_ && mode_ != Mode::New ? Result::ActOnSession : saved;
     return PropertySheet::OnOK();
+}
+
+/// Every text that the operator put into a page goes into the record as shown, or that page refuses it.
+bool CRecordSheet::CheckTexts()
+{
+    const auto found = ui::FindUnstorableText(this);
+    for (int index = 0; found && index < PageCount(); ++index) {
+        if (RecordPage(index)->isAncestorOf(found->field) && SetActivePage(index))
+            RecordPage(index)->RefuseCharacter(*found);
+    }
+    return !found;
 }
 
 void CRecordSheet::ActOnSession()

@@ -46,6 +46,7 @@ private:
     void keyPressEvent(QKeyEvent* event) override;
 
     ui::Outcome Save();
+    bool CheckTexts();
     void QueryClose();
     void Help();
 

@@ -1,3 +1,5 @@
+#include "platform/base/format.h"
+#include "testing/operator/pasted_names.h"
 #include "twdlgs3/tests/record_dialog_test.h"
 
 namespace twdlgs3 {
@@ -61,6 +63,45 @@ TEST_F(LocationDialog, WhatWasNeverShownOrEditedStaysAsItWas)
         EXPECT_FALSE(sheet.IsVisible(kSenderCompany));
         sheet.Click(kCancel);
     });
+}
+
+TEST_F(LocationDialog, EveryFieldStoresTheTextAsShownOrNone)
+{
+    const auto refusal = [](const QString& character) {
+        return twtest::Box(base::FormatText(TWGETSTRING(Text::CharacterRefused), character));
+    };
+    for (const twtest::PastedName& name : twtest::PastedNames(29)) {
+        SCOPED_TRACE(name.what);
+        base::SetDoubleByteSystem(name.doubleByte);
+        location.address.city = "Kendal";
+        const int result = Open(DBM_EDIT, [&](Dialog& sheet) {
+            sheet.Paste(kCity, name.pasted);
+            if (name.stored) {
+                EXPECT_EQ(sheet.Text(kCity), base::ToQString(*name.stored));
+                return sheet.Click(kOk);
+            }
+            sheet.Click(kOk, refusal(name.refused));
+            EXPECT_TRUE(sheet.HasFocus(kCity));
+            sheet.Click(kCancel, Box(Text::DiscardChanges, ui::Answer::Yes));
+        });
+        EXPECT_EQ(result, name.stored ? DBM_SAVED : DBM_NOT_SAVED);
+        EXPECT_EQ(location.address.city, name.stored.value_or("Kendal"));
+    }
+
+    // A field behind another tab comes to the front, and a comment may have lines.
+    base::SetDoubleByteSystem(false);
+    const int result = Open(DBM_EDIT, [&](Dialog& sheet) {
+        sheet.Paste(kComment, "Ring\nonce.");
+        sheet.Choose(kTabs, "Sender");
+        sheet.Paste(kSenderCompany, "Demo\tLtd");
+        sheet.Choose(kTabs, "Off-Site");
+        sheet.Click(kOk, refusal("a tab"));
+        EXPECT_TRUE(sheet.HasFocus(kSenderCompany));
+        sheet.Paste(kSenderCompany, "Demo Ltd");
+        sheet.Click(kOk);
+    });
+    EXPECT_EQ(result, DBM_SAVED);
+    EXPECT_EQ(location.comment, "Ring\r\nonce.");
 }
 
 TEST_F(LocationDialog, TheCommentTakesWhatTheRecordHoldsCountingLineBreaksTwice)

@@ -1,6 +1,8 @@
 #include "platform/base/clock.h"
 #include "platform/base/faults.h"
+#include "platform/base/format.h"
 #include "testing/core/full_disk.h"
+#include "testing/operator/pasted_names.h"
 #include "twdlgs3/pool/pool_rules.h"
 #include "twdlgs3/tests/column_lists.h"
 #include "twdlgs3/tests/record_dialog_test.h"
@@ -97,7 +99,8 @@ TEST_F(PoolDialog, ANewPoolFollowsTheGreatestBaseAndMustBeValid)
         EXPECT_EQ(sheet.Text(kBase), "300001");
         sheet.Click(kOk, Box(Text::PoolNameMissing));
         sheet.Type(kName, "A*");
-        sheet.Click(kOk, Box(Text::InvalidPoolName));
+        sheet.Click(kOk,
+                    twtest::Box(base::FormatText(TWGETSTRING(Text::InvalidPoolName), QString("the character “*”"))));
         sheet.Type(kName, "DAILY");
         sheet.Click(kOk, Box(Text::PoolExists));
         sheet.Type(kName, "TWELVE_CHARS_");
@@ -118,6 +121,28 @@ TEST_F(PoolDialog, ANewPoolFollowsTheGreatestBaseAndMustBeValid)
     expected.serialBase = expected.nextSerial = "300001";
     expected.serialRange = "0000100000";
     EXPECT_EQ(pool.Encode(), expected.Encode());
+}
+
+TEST_F(PoolDialog, ANewPoolGetsTheNameAsShownOrNone)
+{
+    for (const twtest::PastedName& name : twtest::PastedNames(12)) {
+        SCOPED_TRACE(name.what);
+        base::SetDoubleByteSystem(name.doubleByte);
+        pool = WithUnnamedBytes<PoolRecord>();
+        const int result = Open(DBM_NEW, [&](Dialog& sheet) {
+            sheet.Paste(kName, name.pasted);
+            sheet.Type(kMinimumSave, "4");
+            if (name.stored) {
+                EXPECT_EQ(sheet.Text(kName), base::ToQString(*name.stored));
+                return sheet.Click(kOk);
+            }
+            sheet.Click(kOk, twtest::Box(base::FormatText(TWGETSTRING(Text::InvalidPoolName), name.refused)));
+            EXPECT_TRUE(sheet.HasFocus(kName));
+            sheet.Click(kCancel, Box(Text::DiscardChanges, Answer::Yes));
+        });
+        EXPECT_EQ(result, name.stored ? DBM_SAVED : DBM_NOT_SAVED);
+        EXPECT_EQ(pool.name, name.stored.value_or(""));
+    }
 }
 
 TEST_F(PoolDialog, OnlyValidEditsReachTheRecordAndLongSerialsSurviveThem)

@@ -37,10 +37,52 @@ TEST(Text, EveryByteSurvivesARoundTrip)
 {
     std::string bytes(256, '\0');
     std::iota(bytes.begin(), bytes.end(), '\0');
-    EXPECT_EQ(ToBytes(ToQString(bytes)), bytes);
+    for (const bool doubleByte : {true, false}) {
+        SetDoubleByteSystem(doubleByte);
+        EXPECT_EQ(ToBytes(ToQString(bytes)), bytes);
+        EXPECT_EQ(ToBytes(ToQString(bytes.substr(0x81))), bytes.substr(0x81));
+    }
     EXPECT_EQ(ToQString("\x80\x9F\xE4"), QString("€Ÿä"));
     EXPECT_EQ(ToBytes(u"a→b"), "a?b");
     EXPECT_EQ(ToUpper("\xE4\xDF\xB5z"), "\xC4\xDF\xB5Z");
+}
+
+TEST(Text, ADoubleByteSystemHasShiftJis)
+{
+    SetDoubleByteSystem(true);
+    EXPECT_EQ(ToBytes(u"日本ｱ\\~A"), "\x93\xFA\x96\x7B\xB1\\~A");
+    EXPECT_EQ(ToQString("\x83\\\x93\xFA"), QString("ソ日"));
+    EXPECT_EQ(ToBytes(u"É😀¥"), "???");
+    EXPECT_EQ(FromWindows1252("\x93\xFA"), QString("“ú"));
+    // A lead byte without its trail stands for itself, and what is typed behind it must not join it.
+    const QString leadByte = ToQString("\x83 ");
+    EXPECT_EQ(leadByte.size(), 2);
+    EXPECT_EQ(FindUnstorableCharacter(leadByte), leadByte.front().unicode());
+    SetDoubleByteSystem(false);
+}
+
+TEST(Text, FindsTheFirstCharacterThatItsBytesWouldNotShow)
+{
+    const std::tuple<bool, QString, std::optional<char32_t>> cases[] = {
+        {false, "WEEK 1, ÉŒ€?", {}},
+        {false,
+         "A\x01"
+         "B\tC",
+         U'\x01'},
+        {false, "A\x7F", U'\x7F'},
+        {false, QString("A") + QChar(0x9D), U'\x9D'},
+        {false, "AΩ😀", U'Ω'},
+        {false, "A😀", U'😀'},
+        {true, "日本ｱ①\\~?", {}},
+        {true, "日É", U'É'},
+        {true, "¥", U'¥'},
+        {true, "日\t", U'\t'},
+    };
+    for (const auto& [doubleByte, text, unstorable] : cases) {
+        SetDoubleByteSystem(doubleByte);
+        EXPECT_EQ(FindUnstorableCharacter(text), unstorable) << text.toStdString();
+    }
+    SetDoubleByteSystem(false);
 }
 
 TEST(Text, HasOneFixedOrder)

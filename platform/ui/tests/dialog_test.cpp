@@ -33,7 +33,10 @@ public:
 
 private:
     Outcome OnInitDialog() override { return start; }
-    Outcome OnOK() override { return count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay; }
+    Outcome OnOK() override
+    {
+        return ValidateTexts("Cannot store %s.") && count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay;
+    }
     void ShowHelp() override { ++helpShown; }
 };
 
@@ -108,6 +111,40 @@ TEST_F(Dialogs, ALimitRestrainsTypingOnly)
         EXPECT_EQ(dialog.Text(kName), "PAST");
         dialog.Close();
     });
+}
+
+TEST_F(Dialogs, OnlyTheOperatorsTextMustShowAgainFromItsBytes)
+{
+    // Both change what is pasted, which a line edit forgets was the operator's.
+    sample.name->SetUpperCase(true);
+    const Outcome outcome = Run([this](Window& dialog) {
+        dialog.Paste(kName, "a\x01"
+                            "bcdef");
+        EXPECT_EQ(dialog.Text(kName), "A\x01"
+                                      "BC");
+        dialog.Ok(twtest::Box("Cannot store the control character 0x01."));
+        EXPECT_TRUE(dialog.HasFocus(kName));
+        dialog.Paste(kName, QString("€") + QChar(0x81));
+        dialog.Ok(twtest::Box("Cannot store the control character 0x81."));
+        sample.name->setText("\t€");
+        dialog.Ok();
+    });
+    EXPECT_EQ(outcome, Outcome::Ok);
+    EXPECT_EQ(sample.name->Bytes(), "\t\x80");
+
+    QWidget window;
+    auto* password = new PasswordField;
+    password->setParent(&window);
+    password->insert("pass😀");
+    EXPECT_EQ(FindUnstorableText(&window)->character, "one of the characters typed");
+    const std::pair<char32_t, const char*> names[] = {{U'\t', "a tab"},
+                                                      {U'\r', "a line break"},
+                                                      {0x1F, "the control character 0x1F"},
+                                                      {U'*', "the character “*”"},
+                                                      {U'Ω', "the character “Ω” (U+03A9)"},
+                                                      {U'😀', "the character “😀” (U+1F600)"}};
+    for (const auto& [character, name] : names)
+        EXPECT_EQ(NameOfCharacter(character), name);
 }
 
 TEST_F(Dialogs, SurprisesFailATestAndNeverHangIt)

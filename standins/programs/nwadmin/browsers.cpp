@@ -157,6 +157,8 @@ private:
 
     ui::Outcome OnOK() override
     {
+        if (!ValidateTexts(nwares::Resources().Text(Text::CharacterRefused)))
+            return ui::Outcome::Stay;
         const std::string text = base::ToUpper(base::Trim(path_->Bytes()));
         const auto path = dos::ParsePath(text);
         if (text.empty() || !path || path->server.empty())

@@ -87,6 +87,12 @@ TEST_F(HostDialog, TheRowFollowsEachLoginAndLogout)
     Use([](Dialog& dialog) {
         dialog.Choose(kList, "FS3");
         dialog.Click(kLogin, [](Dialog& login) {
+            login.Paste(LoginDialog::kUser, "super\tvisor");
+            login.Ok(Box(Text::CharacterRefused, ui::Answer::Ok, "a tab"));
+            EXPECT_TRUE(login.HasFocus(LoginDialog::kUser));
+            login.Type(LoginDialog::kUser, "supervisor");
+            login.Paste(LoginDialog::kPassword, "demo😀");
+            login.Ok(Box(Text::CharacterRefused, ui::Answer::Ok, "one of the characters typed"));
             login.Type(LoginDialog::kPassword, "wrong");
             login.Ok(Box(Text::LoginRefused, ui::Answer::Ok, "FS3"));
             login.Cancel();

@@ -21,6 +21,8 @@ void FilterCharacters(QLineEdit* field, std::function<bool(QChar)> isAllowed)
             return;
         QApplication::beep();
         field->setText(kept);
+        // What is left is still the operator's edit.
+        field->setModified(true);
         field->setCursorPosition(static_cast<int>(*caret));
     });
 }

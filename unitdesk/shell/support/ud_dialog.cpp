@@ -22,4 +22,9 @@ ui::Outcome CUDDialog::Reject(Text complaint, QWidget* control, ui::Box style)
     return Reject(LoadResString(complaint), control, style);
 }
 
+bool CUDDialog::ValidateTexts()
+{
+    return Dialog::ValidateTexts(LoadResString(Text::CharacterRefused));
+}
+
 } // namespace unitdesk

@@ -80,6 +80,8 @@ void CFilterDlg::UpdateControls()
 
 Outcome CFilterDlg::OnOK()
 {
+    if (!ValidateTexts())
+        return Outcome::Stay;
     filter_ = {.name = name_->Bytes(),
                .showAdapters = showAdapters_->isChecked(),
                .showDevices = showDevices_->isChecked(),
@@ -179,6 +181,8 @@ Outcome CFilterMediaDlg::OnInitDialog()
 
 Outcome CFilterMediaDlg::OnOK()
 {
+    if (!ValidateTexts())
+        return Outcome::Stay;
     condition_ = {.criterion = static_cast<NameCriterion>(criterion_->currentIndex()),
                   .text = text_->Bytes(),
                   .product = product_->isChecked(),

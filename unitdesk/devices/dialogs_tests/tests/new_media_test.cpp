@@ -1,5 +1,7 @@
 #include "common/records/database.h"
+#include "platform/base/format.h"
 #include "standins/site/builder.h"
+#include "testing/operator/pasted_names.h"
 #include "unitdesk/devices/dialogs/labelling.h"
 #include "unitdesk/devices/dialogs/media_database.h"
 #include "unitdesk/devices/dialogs/media_mode_dialog.h"
@@ -43,6 +45,34 @@ TEST_F(NewMedia, FormatsABlankMediumWithThePoolsProposal)
     StartOnDemoServer();
     EXPECT_THAT(ChildrenOf(Drive(4)), ElementsAre(HasSubstr("WEEK1")));
     EXPECT_EQ(GetMediaPoolName(Node(MediumInDrive(4)).Media()), "DAILY");
+}
+
+TEST_F(NewMedia, TheMediumGetsTheNameAsShownOrNone)
+{
+    StartOnDemoServer();
+    for (const twtest::PastedName& name : twtest::PastedNames(kLongestMediumName)) {
+        SCOPED_TRACE(name.what);
+        base::SetDoubleByteSystem(name.doubleByte);
+        Select(Drive(4));
+        const auto format = [&](Dialog& dialog) {
+            dialog.Paste(kName, name.pasted);
+            if (name.stored) {
+                EXPECT_EQ(dialog.Text(kName), base::ToQString(*name.stored));
+                return dialog.Ok();
+            }
+            dialog.Ok(Box(base::FormatText(LoadResString(Text::CharacterRefused), name.refused)));
+            EXPECT_TRUE(dialog.HasFocus(kName));
+            dialog.Cancel();
+        };
+        const std::vector<int> requests = tapeServer.Codes();
+        if (name.stored) {
+            user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
+            EXPECT_EQ(SentToDrive().name, *name.stored);
+        } else {
+            user.Run(Command::Format, format);
+            EXPECT_EQ(tapeServer.Codes(), requests);
+        }
+    }
 }
 
 TEST_F(NewMedia, RefusesATakenSerialAndAnExpiryThatIsNotAhead)

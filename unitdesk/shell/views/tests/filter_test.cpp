@@ -1,3 +1,4 @@
+#include "platform/base/format.h"
 #include "unitdesk/shell/support/settings.h"
 #include "unitdesk/shell/views/filter_dialogs.h"
 #include "unitdesk/shell/views/tests/views_test.h"
@@ -75,9 +76,16 @@ TEST_F(Filter, ANewFilterIsAppliedAndSurvivesARestart)
                 dialog.Click(1049);
                 dialog.Click(1050);
                 dialog.Click(1053, [](Dialog& media) {
+                    media.Paste(1055, "we\nek");
+                    media.Ok(
+                        twtest::Box(base::FormatText(LoadResString(Text::CharacterRefused), QString("a line break"))));
                     media.Type(1055, "week");
                     media.Ok();
                 });
+                dialog.Paste(1082, "W\tk");
+                dialog.Ok(twtest::Box(base::FormatText(LoadResString(Text::CharacterRefused), QString("a tab"))));
+                EXPECT_TRUE(dialog.HasFocus(1082));
+                dialog.Type(1082, "Wk");
                 dialog.Ok();
             });
     EXPECT_THAT(Rows(browser->List()), ElementsAre("Slot 1 - WEEK1", "Slot 2 - WEEK2"));
