@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -131,18 +130,7 @@ std::string Digest(std::string_view text)
 
 base::HostPath SocketDirectory()
 {
-    // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
-    const base::HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    for (const base::HostPath& parent : {runtime, base::HostPath("/tmp")}) {
-        base::HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
-        if (!parent.is_absolute() || (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST))
-            continue;
-        struct stat status {};
-        const bool found = lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-        if (found && status.st_uid == getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
-            return directory;
-    }
-    return {};
+    return base::RuntimeDirectory();
 }
 
 std::vector<std::string> OpenChannels(std::string_view prefix)

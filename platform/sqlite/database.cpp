@@ -165,6 +165,14 @@ Database::Database(const base::HostPath& path, OpenMode mode, base::FileAccess a
         ExecuteScript("PRAGMA query_only = ON");
 }
 
+void Database::AttachVolatile(const base::HostPath& path, const char* schema)
+{
+    if (!path.empty())
+        CreateForOwner(path);
+    Execute("ATTACH DATABASE ? AS ?", path.empty() ? ":memory:" : path.string(), schema);
+    ExecuteScript(("PRAGMA " + std::string(schema) + ".synchronous = OFF").c_str());
+}
+
 void Database::ExecuteScript(const char* statements)
 {
     Check(connection_.get(), sqlite3_exec(connection_.get(), statements, nullptr, nullptr, nullptr));
