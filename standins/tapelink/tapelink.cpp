@@ -122,7 +122,7 @@ private:
             QueueEvent(packet[0], event->Encode());
         else
             qWarning("tapelink: dropped a damaged or oversized event from a peer (%zu fields, the last of %zu bytes)",
-                     packet.size(), packet.back().size());
+                     packet.size(), packet.empty() ? 0 : packet.back().size());
         return {};
     }
 
