@@ -79,6 +79,7 @@ RecordKind Keyed(RecordKind kind, std::function<QStringList(const Record&)> cell
         return listed;
     };
     kind.refused = [] { return IsRefused(PathOf<Record>()); };
+    kind.writeRefused = [] { return IsRefused(PathOf<Record>(), dos::Access::Write); };
     kind.store = [](base::ByteView bytes, std::optional<base::ByteView> opened) {
         if (IsRefused(PathOf<Record>(), dos::Access::Write))
             return Stored::Refused;
@@ -146,6 +147,7 @@ RecordKind Configuration()
         return std::vector<ListedRecord>{{{"Database maintenance and client tracking"}, *stored}};
     };
     kind.refused = [] { return IsRefused(ConfigurationPath()); };
+    kind.writeRefused = [] { return IsRefused(ConfigurationPath(), dos::Access::Write); };
     kind.store = [](base::ByteView bytes, std::optional<base::ByteView> opened) {
         const auto stored = StoredConfiguration();
         if (opened && !(stored && std::ranges::equal(*stored, *opened)))

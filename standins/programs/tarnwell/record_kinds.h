@@ -40,6 +40,8 @@ struct RecordKind {
     std::function<std::optional<std::vector<ListedRecord>>()> list;
     /// Whether the user logged in may not read the records at all.
     std::function<bool()> refused;
+    /// Whether the user logged in may not change them.
+    std::function<bool()> writeRefused;
     /// Replaces the record that the dialog `opened` with `record`, but only while it is still stored as it was opened;
     /// without `opened` it adds `record`.
     std::function<Stored(base::ByteView record, std::optional<base::ByteView> opened)> store;

@@ -16,7 +16,7 @@ using namespace records;
 namespace {
 
 // Of the record sheets.
-enum { kAct = 51, kOk = 53, kTabs = 301, kLocation = 472, kSet = 487, kRetention = 742 };
+enum { kAct = 51, kCancel = 52, kOk = 53, kTabs = 301, kLocation = 472, kSet = 487, kRetention = 742 };
 constexpr int kSerialColumn = 1;
 constexpr int kStateColumn = 2;
 
@@ -210,17 +210,20 @@ TEST_F(Manager, SaysThatARecordOrItsFileIsNoLongerThere)
 TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStoredLogin)
 {
     site::Server("FS1").LogIn("Pat.Demo");
-    const auto refused = twtest::BoxWith("could not be stored. Check your rights to the database.");
     window.Choose(kKinds, "Tapes");
-    Select("WEDNESDAY");
-    window.Click(
-        kEdit,
-        [](Dialog& sheet) {
-            sheet.Choose(kSet, "Save set");
-            sheet.Click(kOk);
-        },
-        refused);
-    EXPECT_EQ(Records().currentItem()->text(kStateColumn), "Scratch set");
+    for (const QString& kind : window.Items(kKinds)) {
+        SCOPED_TRACE(kind.toStdString());
+        window.Choose(kKinds, kind);
+        EXPECT_FALSE(window.IsEnabled(kEdit));
+        EXPECT_FALSE(window.IsEnabled(kNew));
+    }
+    window.Choose(kKinds, "Tapes");
+    window.DoubleClick(kRecords, "WEDNESDAY", [](Dialog& sheet) {
+        EXPECT_FALSE(sheet.IsEnabled(kOk));
+        EXPECT_FALSE(sheet.IsEnabled(kSet));
+        sheet.Click(kCancel);
+    });
+    EXPECT_EQ(window.Text(kNotice), "You may read these records on this server, but not change them.");
 
     window.Choose(kKinds, "Passwords");
     EXPECT_THAT(window.Items(kRecords), testing::IsEmpty());
