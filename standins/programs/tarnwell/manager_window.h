@@ -29,6 +29,7 @@ private:
 
     desktop::PublishedWindow published_{this, "TarnwellManager", kCaption};
     std::optional<std::vector<ListedRecord>> listed_;
+    bool writable_ = false;
     base::Timer retry_;
 
     QComboBox* server_ = ui::Control<QComboBox>(kServer);

@@ -264,6 +264,33 @@ TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
     EXPECT_EQ(std::tuple(record().id, record().name, record().IsErased()), std::tuple(id, "AGAIN", false));
 }
 
+TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)
+{
+    constexpr tapeserver::Place kWeek3{1, 4};
+    const std::string serial = At(kWeek3)->serial;
+    const auto holders = [&] {
+        std::vector<records::TapeRecord> live;
+        for (const records::TapeRecord& record : records::Load<records::TapeRecord>(Database())) {
+            if (record.serialNumber == serial && !record.IsErased())
+                live.push_back(record);
+        }
+        return live;
+    };
+    // An old copy that was written back over a newer format no longer names the medium.
+    records::Table<records::TapeRecord> tapes(Database() / records::TapeRecord::kFileName, btrieve::OpenMode::Update);
+    records::TapeRecord stale = tapes.FindById(holders().at(0).id).value();
+    stale.name = "OLD";
+    stale.mediaId = 1;
+    ASSERT_TRUE(tapes.Update(stale));
+
+    const SlotListRequestBlock<TapeMediaEntry> format{
+        1, kNoDevice, {{kWeek3.slot, {"AGAIN", serial, "", 0, kFormatMedium}}}};
+    EXPECT_EQ(Do(Code::FormatSlots, format.Encode()), Status::Success);
+    ASSERT_EQ(holders().size(), 1u);
+    EXPECT_EQ(std::tuple(holders()[0].id, holders()[0].name, holders()[0].mediaId),
+              std::tuple(stale.id, "AGAIN", At(kWeek3)->id));
+}
+
 TEST_F(TapeLink, APoolNeverProposesASerialThatIsInUse)
 {
     const auto nextAfter = [&](std::uint32_t slot, const char* serial, std::uint32_t flags) {
