@@ -38,6 +38,8 @@ void Quit()
 
 void QuitOnTerminationSignals()
 {
+    // A file past the size limit then fails its write with EFBIG, which counts as a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (signalSockets[0] >= 0 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets) != 0)
         return;
