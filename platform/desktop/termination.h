@@ -7,7 +7,7 @@
 namespace desktop {
 
 /// For the main function, once the application object is there. A signal that comes before the main event loop runs
-/// ends that loop as soon as it starts.
+/// ends that loop as soon as it starts. First it removes the sockets that killed programs of the site have left.
 void QuitOnTerminationSignals();
 
 } // namespace desktop

@@ -1,15 +1,22 @@
 #include "common/records/database.h"
 #include "common/tape_protocol/request_blocks.h"
+#include "platform/desktop/channel.h"
 #include "standins/site/builder.h"
 #include "standins/tapelink/tapelink.h"
 #include "testing/operator/operator_test.h"
 #include "testing/tape_server/tape_server_probe.h"
 
+#include <random>
+#include <ranges>
+
 using namespace tape;
 using namespace tapelink;
 using Code = TapeRequestCode;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using twtest::Hex;
+using namespace std::string_literals;
 
 namespace {
 
@@ -108,6 +115,48 @@ TEST_F(TapeLink, EventsReachEveryWindowAndAnOutcomeOnlyTheOneThatAsked)
     user.Settle();
     EXPECT_TRUE(window.replies.empty());
     EXPECT_THAT(other.TakeKinds(), ElementsAre(101, 42));
+}
+
+TEST_F(TapeLink, APeersEventThatNoReplyCanHoldIsDroppedAndTheNextOneArrives)
+{
+    Do(Code::OpenEvents);
+    const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
+    ASSERT_TRUE(peer);
+    const auto event = [](std::size_t size) {
+        return std::string(base::AsText(Event{TapeServerEvent::DeviceChanged, base::Bytes(size)}.Encode()));
+    };
+    std::vector<desktop::Packet> packets = {
+        {""},
+        {"FS1"},
+        {"FS1", ""},
+        {"FS1", "\0\0\0\0\x2A\0\0"s},
+        {"FS1", event(1025)},
+        {"FS1", event(65000)},
+        {"FS1", event(0), event(0)},
+        {std::string(300, 'F'), event(0)},
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 200; ++round) {
+        desktop::Packet& packet = packets.emplace_back(1 + random() % 3);
+        packet[0] = random() % 2 ? "FS1" : "";
+        for (std::string& field : packet | std::views::drop(1)) {
+            field.resize(random() % 2 ? random() % 16 : random() % 2000);
+            std::ranges::generate(field, [&] { return static_cast<char>(random() % 4 ? 0 : random()); });
+        }
+    }
+    packets.push_back({"FS1", event(1024)});
+    static std::vector<std::string> traces;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { traces.push_back(line.toStdString()); });
+    window.replies.clear();
+    for (const desktop::Packet& packet : packets)
+        user.Do([&] { EXPECT_TRUE(peer->Post(packet)); });
+    qInstallMessageHandler(before);
+
+    EXPECT_THAT(traces, Contains(HasSubstr("(2 fields, the last of 65008 bytes)")));
+    ASSERT_FALSE(window.replies.empty());
+    EXPECT_EQ(window.replies.back().kind, ReplyKind::Event);
+    EXPECT_EQ(Event::Decode(window.replies.back().payload)->code, TapeServerEvent::DeviceChanged);
 }
 
 TEST_F(TapeLink, RefusesWhatTheHardwareWould)

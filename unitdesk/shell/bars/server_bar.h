@@ -30,7 +30,7 @@ public:
     int GetControlId(int index) const override;
 
     std::function<void()> onServerChosen;
-    /// The box has got the focus, other than back from its own list.
+    /// The box has got the focus, other than back from its own list, or its list is about to drop down.
     std::function<void()> onServerBoxEntered;
 
 private:

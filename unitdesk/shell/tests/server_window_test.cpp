@@ -69,6 +69,18 @@ TEST_F(ServerWindows, ListsAServerOnceTheOperatorHasLoggedInToIt)
     EXPECT_THAT(Servers(), ElementsAre("FS1", "FS3"));
 }
 
+TEST_F(ServerWindows, TheListThatDropsDownHoldsAServerLoggedInToWhileTheBoxHadTheFocus)
+{
+    StartOnDemoServer();
+    EnterServerBox();
+    site::AddServer("FS3").RunTapeServer().LogIn();
+    auto* box = Window().Get<QComboBox>(CServerBar::kServerBox);
+    ASSERT_TRUE(box->hasFocus());
+    user.Do([&] { QTest::mousePress(box, Qt::LeftButton); });
+    EXPECT_THAT(Servers(), ElementsAre("FS1", "FS3"));
+    user.Do([&] { box->hidePopup(); });
+}
+
 TEST_F(ServerWindows, TipsGoOnAfterTheServerListHasBeenOpen)
 {
     StartOnDemoServer();
