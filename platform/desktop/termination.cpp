@@ -40,6 +40,8 @@ void Quit()
 
 void QuitOnTerminationSignals()
 {
+    // A file past the size limit then fails its write with EFBIG, which counts as a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Nothing removes the sockets of a program that a signal like SIGKILL ends, so the next to start does.
     RemoveStaleSockets();
     if (signalSockets[0] >= 0 ||

@@ -1,7 +1,8 @@
 #pragma once
 
 // SIGTERM and SIGINT end a program as its own exit does: its event loops end, and what it does after them runs, so
-// that its settings are saved and its sockets removed.
+// that its settings are saved and its sockets removed. A file that reaches the file size limit ends nothing: its write
+// fails, as on a full disk.
 
 namespace desktop {
 

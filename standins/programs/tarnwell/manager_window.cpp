@@ -46,6 +46,8 @@ ManagerWindow::ManagerWindow()
     for (const std::string& server : twnet::NWEXPANDSERVERLOGGEDLIST().value_or(twnet::StringList())) {
         if (twnet::NWISTWSERVER(server))
             server_->addItem(base::ToQString(server));
+        else
+            stateUnwritable_ = stateUnwritable_ || twnet::IsEngineStateUnwritable(server);
     }
     for (const RecordKind& kind : RecordKinds())
         kinds_->addItem(kind.name);
@@ -98,7 +100,10 @@ void ManagerWindow::UpdateControls()
     edit_->setEnabled(records_->currentItem() && writable_);
     new_->setEnabled(listed_ && !Kind().blank.empty() && writable_);
     devices_->setEnabled(!Server().empty() && !retry_.IsActive());
-    notice_->setText(Server().empty() ? "You are not logged in to any Tarnwell server."
+    notice_->setText(Server().empty() && stateUnwritable_
+                         ? "Files could not be written on the server, for example because its disk is full. Make room "
+                           "there and try again."
+                     : Server().empty() ? "You are not logged in to any Tarnwell server."
                      : listed_ ? (writable_ ? "" : "You may read these records on this server, but not change them.")
                      : Kind().refused && Kind().refused()
                          ? "You have no right to read these records on this server. Ask a supervisor for it."

@@ -89,11 +89,12 @@ nw::Code CServerBar::ScanTapeServers()
         return connection.Error();
     const std::string selected = GetSelectedServerName();
     combo_->clear();
-    for (const std::string& server : RunningTapeServers())
+    const auto servers = RunningTapeServers();
+    for (const std::string& server : servers.ValueOr({}))
         AddServerName(server);
     if (!selected.empty())
         SelectServerName(selected);
-    return {};
+    return servers.Error();
 }
 
 void CServerBar::SetFilterButtonImage(bool active)

@@ -1,5 +1,6 @@
 #include "unitdesk/testing/server_window_test.h"
 
+#include "testing/core/full_disk.h"
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/shell/servers/login_dialogs.h"
 #include "unitdesk/shell/servers/server_dialog.h"
@@ -151,6 +152,18 @@ TEST_F(ServerWindows, WaitsEmptyUntilAServerRuns)
     Window().Choose(CServerBar::kServerBox, "FS1");
     EXPECT_TRUE(Tree().isVisible() && ServerWindow().ViewBar().isVisible());
     EXPECT_TRUE(user.CanRun(Command::Configure));
+}
+
+TEST_F(ServerWindows, AFullDiskIsNotTakenForServersWithoutATapeServer)
+{
+    {
+        const twtest::FullDisk full;
+        Start({});
+        const QWidget* notice = ServerWindow().childAt(ServerWindow().rect().center());
+        EXPECT_EQ(notice->accessibleName(), LoadResString(Text::ServerFilesNotWritten));
+    }
+    EnterServerBox();
+    EXPECT_THAT(Servers(), ElementsAre("FS1"));
 }
 
 TEST_F(ServerWindows, DeviceCommandsNeedTheKindTheRightAndThePanes)

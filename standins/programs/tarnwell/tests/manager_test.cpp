@@ -207,6 +207,17 @@ TEST_F(Manager, SaysThatARecordOrItsFileIsNoLongerThere)
     }
 }
 
+TEST_F(Manager, SaysThatAFullDiskKeptItFromReadingWhichServersRunTheProduct)
+{
+    manager.reset();
+    const twtest::FullDisk full;
+    manager.emplace();
+    window = user.Show(&*manager);
+    EXPECT_THAT(window.Items(kServer), testing::IsEmpty());
+    EXPECT_EQ(window.Text(kNotice), "Files could not be written on the server, for example because its disk is full. "
+                                    "Make room there and try again.");
+}
+
 TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStoredLogin)
 {
     site::Server("FS1").LogIn("Pat.Demo");
