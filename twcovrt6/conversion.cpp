@@ -19,10 +19,15 @@ QString ReleaseName(jobs::EarlierRelease release)
     return LoadText(release == jobs::EarlierRelease::Release5 ? Text::Release5 : Text::Release4);
 }
 
-std::vector<std::string> ListHostServers()
+nw::Result<std::vector<std::string>> ListHostServers()
 {
-    std::vector<std::string> servers = twnet::NWEXPANDSERVERLOGGEDLIST().value_or(twnet::StringList());
-    std::erase_if(servers, [](const std::string& server) { return !twnet::NWISTWSERVER(server); });
+    std::vector<std::string> servers;
+    for (std::string& server : twnet::NWEXPANDSERVERLOGGEDLIST().value_or(twnet::StringList())) {
+        if (twnet::NWISTWSERVER(server))
+            servers.push_back(std::move(server));
+        else if (twnet::IsEngineStateUnwritable(server))
+            return nw::kInsufficientSpace;
+    }
     std::ranges::sort(servers, [](const auto& a, const auto& b) { return base::Compare(a, b) < 0; });
     return servers;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/jobs/queue_job.h"
+#include "platform/netware/code.h"
 
 #include <QDateTime>
 
@@ -27,8 +28,9 @@ struct Login {
 
 QString ReleaseName(jobs::EarlierRelease release);
 
-/// The servers that the workstation is logged in to and that run the product, sorted.
-std::vector<std::string> ListHostServers();
+/// The servers that the workstation is logged in to and that run the product, sorted. Fails with
+/// nw::kInsufficientSpace when a server's state could not be read because nothing could be written, as on a full disk.
+nw::Result<std::vector<std::string>> ListHostServers();
 
 /// Normalises the paths and checks them. Gives the complaint for the first thing that is wrong.
 std::optional<QString> Validate(Conversion& conversion);

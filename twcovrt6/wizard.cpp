@@ -100,12 +100,14 @@ void CConvertWizardDlg::OnBack()
 
 void CConvertWizardDlg::FillServerList()
 {
-    const std::vector<std::string> servers = ListHostServers();
+    const auto servers = ListHostServers();
     server_->clear();
-    for (const std::string& server : servers)
+    if (!servers)
+        return Inform(LoadText(Text::HostFilesNotWritten));
+    for (const std::string& server : *servers)
         server_->addItem(base::ToQString(server));
-    if (!servers.empty())
-        conversion_.server = servers.front();
+    if (!servers->empty())
+        conversion_.server = servers->front();
 }
 
 void CConvertWizardDlg::OnReleaseChoice()

@@ -10,6 +10,8 @@ namespace tape {
 constexpr std::uint8_t kNoDevice = 0xFF;
 /// Slots count from 0.
 constexpr std::uint32_t kNoSlot = 0xFFFFFFFF;
+/// No changer has more slots. A larger count is damaged: both sides work with this many, which bounds what it costs.
+constexpr std::uint32_t kMostSlotsOfAChanger = 0xFFFF;
 
 enum class TapeRequestCode : std::uint16_t {
     ListAdapters = 0,

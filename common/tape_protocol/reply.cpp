@@ -8,6 +8,7 @@ namespace {
 constexpr std::size_t kPayloadOffset = 101;
 constexpr std::size_t kEventCodeOffset = 4;
 constexpr std::size_t kEventPayloadOffset = 8;
+static_assert(kPayloadOffset + kEventPayloadOffset + Event::kLargestPayload == Reply::kSize);
 
 constexpr auto kHeaderLayout = [](auto& field, auto& reply) {
     field.UnterminatedText(0, 91, reply.server);
@@ -46,7 +47,7 @@ TapeReplyBuffer Reply::Encode() const
 
 std::optional<Event> Event::Decode(base::ByteView bytes)
 {
-    if (bytes.size() < kEventPayloadOffset)
+    if (bytes.size() < kEventPayloadOffset || bytes.size() > kEventPayloadOffset + kLargestPayload)
         return std::nullopt;
     Event event{.payload = {bytes.begin() + kEventPayloadOffset, bytes.end()}};
     base::FieldDecoder(bytes).Number(kEventCodeOffset, event.code);

@@ -27,8 +27,11 @@ struct Reply {
 
 /// The payload of a reply of kind `Event`.
 struct Event {
+    /// What a reply's payload leaves for the event's own.
+    static constexpr std::size_t kLargestPayload = 1024;
+
     TapeServerEvent code{};
-    base::Bytes payload; ///< at most 1024 bytes
+    base::Bytes payload; ///< at most `kLargestPayload` bytes; more is refused when decoded
 
     static std::optional<Event> Decode(base::ByteView bytes);
     base::Bytes Encode() const;

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace base {
 namespace {
@@ -29,6 +31,22 @@ HostPath SiteDirectory()
         return std::filesystem::absolute(site);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return HostPath(data.toStdString()) / "tarnwell" / "site";
+}
+
+HostPath RuntimeDirectory()
+{
+    // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
+    const HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
+    for (const HostPath& parent : {runtime, HostPath("/tmp")}) {
+        HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
+        if (!parent.is_absolute() || (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST))
+            continue;
+        struct stat status {};
+        const bool found = lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        if (found && status.st_uid == getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+            return directory;
+    }
+    return {};
 }
 
 HostPath LibraryDirectory()

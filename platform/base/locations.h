@@ -7,6 +7,10 @@ namespace base {
 /// The directory that holds the whole simulated network: $TARNWELL_SITE, or else $XDG_DATA_HOME/tarnwell/site.
 HostPath SiteDirectory();
 
+/// The user's private directory for what lasts only while the machine runs, such as the sites' sockets; empty when
+/// none can be had.
+HostPath RuntimeDirectory();
+
 /// The suite's own directories, wherever it was built or installed.
 HostPath ProgramDirectory();
 HostPath LibraryDirectory();

@@ -12,8 +12,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -109,6 +110,28 @@ bool IsBound(const base::HostPath& path)
     return bound;
 }
 
+/// Holds the directory of sockets against the other programs while it lives: between the probe that finds a socket
+/// stale and its removal, no program may make a new one in its place.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const base::HostPath& directory)
+        : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~DirectoryLock()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
 std::string SitePrefix()
 {
     std::error_code error;
@@ -131,18 +154,7 @@ std::string Digest(std::string_view text)
 
 base::HostPath SocketDirectory()
 {
-    // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
-    const base::HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    for (const base::HostPath& parent : {runtime, base::HostPath("/tmp")}) {
-        base::HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
-        if (!parent.is_absolute() || (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST))
-            continue;
-        struct stat status {};
-        const bool found = lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-        if (found && status.st_uid == getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)
-            return directory;
-    }
-    return {};
+    return base::RuntimeDirectory();
 }
 
 std::vector<std::string> OpenChannels(std::string_view prefix)
@@ -171,10 +183,27 @@ Listener::~Listener()
         socket->disconnect();
 }
 
+void RemoveStaleSockets()
+{
+    const base::HostPath directory = SocketDirectory();
+    if (directory.empty())
+        return;
+    const DirectoryLock lock(directory);
+    const std::string site = SitePrefix();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (entry.path().filename().native().starts_with(site) && entry.is_socket(error) && !IsBound(entry.path()))
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 std::unique_ptr<Listener> Listener::Open(std::string_view name, Handlers handlers)
 {
     const QString path = SocketPath(name);
-    if (path.isEmpty() || IsBound(path.toStdString()))
+    if (path.isEmpty())
+        return nullptr;
+    const DirectoryLock lock(SocketDirectory());
+    if (IsBound(path.toStdString()))
         return nullptr;
     // What is left belongs to a program that was killed.
     QLocalServer::removeServer(path);

@@ -21,6 +21,9 @@ using Packet = std::vector<std::string>;
 /// The user's private directory of sockets; empty when it cannot be had.
 base::HostPath SocketDirectory();
 
+/// Removes the sockets of this site on which nobody listens any more: what programs that were killed have left.
+void RemoveStaleSockets();
+
 /// The channels of this site whose names begin with the prefix and on which somebody listens.
 std::vector<std::string> OpenChannels(std::string_view prefix);
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/termination.h"
 
+#include "platform/desktop/channel.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -38,6 +40,10 @@ void Quit()
 
 void QuitOnTerminationSignals()
 {
+    // A file past the size limit then fails its write with EFBIG, which counts as a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Nothing removes the sockets of a program that a signal like SIGKILL ends, so the next to start does.
+    RemoveStaleSockets();
     if (signalSockets[0] >= 0 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets) != 0)
         return;

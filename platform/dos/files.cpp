@@ -19,6 +19,7 @@ struct Details {
     nw::ObjectId owner = 0;
 };
 
+/// The table is made by the first details that are stored: until then no file has any.
 sql::Database& DetailsTable()
 {
     sql::Database& database = nw::NetworkDatabase();
@@ -36,8 +37,11 @@ std::string InSite(const base::HostPath& directory)
 Details DetailsOf(const base::HostPath& file)
 {
     const auto details = Answer("ReadFileDetails", [&] {
-        auto row = DetailsTable().Query("SELECT attributes, owner FROM file_details WHERE directory = ? AND name = ?",
-                                        InSite(file.parent_path()), base::DosName(file));
+        sql::Database& database = nw::NetworkDatabase();
+        if (!nw::HasTable(database, "file_details"))
+            return Details{};
+        auto row = database.Query("SELECT attributes, owner FROM file_details WHERE directory = ? AND name = ?",
+                                  InSite(file.parent_path()), base::DosName(file));
         return row.Next() ? Details{row.Get<Attributes>(0), row.Get<nw::ObjectId>(1)} : Details{};
     });
     return details.ValueOr({});
@@ -47,8 +51,11 @@ std::map<std::string, Details> DetailsIn(const base::HostPath& directory)
 {
     std::map<std::string, Details> details;
     Answer("ReadFileDetails", [&] {
-        for (const sql::Row& row : DetailsTable().Query(
-                 "SELECT name, attributes, owner FROM file_details WHERE directory = ?", InSite(directory)))
+        sql::Database& database = nw::NetworkDatabase();
+        if (!nw::HasTable(database, "file_details"))
+            return;
+        for (const sql::Row& row :
+             database.Query("SELECT name, attributes, owner FROM file_details WHERE directory = ?", InSite(directory)))
             details[row.Text(0)] = {row.Get<Attributes>(1), row.Get<nw::ObjectId>(2)};
     });
     return details;

@@ -33,6 +33,12 @@ std::string ServerName(std::string_view server)
 void CreateNetwork(int passwordRounds)
 {
     create_directories(base::SiteDirectory());
+    // A network made anew under the same name starts with servers that hold nothing yet.
+    std::error_code error;
+    if (const base::HostPath live = LiveFile(); !live.empty()) {
+        for (const std::string suffix : {"", "-journal"})
+            std::filesystem::remove(base::HostPath(live) += suffix, error);
+    }
     sql::Database database(NetworkFile(), sql::OpenMode::Create, base::FileAccess::OwnerOnly);
     sql::Transaction transaction(database);
     database.ExecuteScript(kTables);
@@ -251,27 +257,36 @@ void AddToSet(ObjectId object, std::string_view property, ObjectId member)
     });
 }
 
+// The program holds the semaphore from its start on, which network.db keeps, and now, which the live tables keep.
 void HoldSemaphore(std::string_view server, std::string_view name, int value)
 {
     Transact([&](Database& database) {
         ReleaseSemaphore(server, name);
-        const auto semaphore = database.Value<std::int64_t>(
-            "INSERT INTO semaphores VALUES(NULL, ?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 RETURNING id",
-            ServerName(server), name, value);
-        database.Execute("INSERT INTO semaphore_holders(semaphore) VALUES(?)", semaphore);
+        for (const std::string schema : {"main", "live"}) {
+            const auto semaphore = database.Value<std::int64_t>(
+                "INSERT INTO " + schema +
+                    ".semaphores VALUES(NULL, ?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 RETURNING id",
+                ServerName(server), name, value);
+            database.Execute("INSERT INTO " + schema + ".semaphore_holders(semaphore) VALUES(?)", semaphore);
+        }
     });
 }
 
 void ReleaseSemaphore(std::string_view server, std::string_view name)
 {
-    NetworkDatabase().Execute("DELETE FROM semaphore_holders WHERE connection IS NULL "
-                              "AND semaphore = (SELECT id FROM semaphores WHERE server = ? AND name = ?)",
-                              ServerName(server), name);
+    Transact([&](Database& database) {
+        for (const std::string schema : {"main", "live"}) {
+            database.Execute("DELETE FROM " + schema +
+                                 ".semaphore_holders WHERE connection IS NULL AND semaphore = (SELECT id FROM " +
+                                 schema + ".semaphores WHERE server = ? AND name = ?)",
+                             ServerName(server), name);
+        }
+    });
 }
 
 std::optional<int> SemaphoreValue(std::string_view server, std::string_view name)
 {
-    return NetworkDatabase().Value<int>("SELECT value FROM semaphores WHERE server = ? AND name = ?",
+    return NetworkDatabase().Value<int>("SELECT value FROM live.semaphores WHERE server = ? AND name = ?",
                                         ServerName(server), name);
 }
 

@@ -1,15 +1,56 @@
 #include "platform/netware/network_database.h"
 
 #include "platform/base/locations.h"
+#include "platform/netware/internal/tables.h"
+
+#include <QCryptographicHash>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace nw {
+namespace {
+
+/// This start of the machine, so that no file of an earlier one, which a crash may have damaged, is ever read.
+const std::string& BootId()
+{
+    static const std::string id = [] {
+        const std::string line = base::LoadFile("/proc/sys/kernel/random/boot_id").value_or("");
+        return line.substr(0, line.find('\n'));
+    }();
+    return id;
+}
+
+/// The first program after the machine has started gives it the semaphores that the servers' programs hold.
+void AttachLiveState(sql::Database& database)
+{
+    database.AttachVolatile(LiveFile(), "live");
+    const auto made = [&] { return database.Exists("SELECT 1 FROM live.sqlite_master WHERE name = 'semaphores'"); };
+    if (made())
+        return;
+    sql::Transaction transaction(database);
+    if (!made())
+        database.ExecuteScript(internal::kLiveTables);
+    transaction.Commit();
+}
+
+} // namespace
 
 base::HostPath NetworkFile()
 {
     return base::SiteDirectory() / "network.db";
+}
+
+base::HostPath LiveFile()
+{
+    const base::HostPath directory = base::RuntimeDirectory();
+    if (directory.empty())
+        return {};
+    std::error_code error;
+    const std::string site = std::filesystem::weakly_canonical(base::SiteDirectory(), error).native();
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(site.data(), std::ssize(site)), QCryptographicHash::Sha256);
+    return directory / ("network-" + digest.first(6).toHex().toStdString() + "." + BootId() + ".db");
 }
 
 bool HasNetwork()
@@ -32,9 +73,15 @@ sql::Database& NetworkDatabase()
     if (const Identity identity{file.st_dev, file.st_ino, ::getpid()}; !database || identity != opened) {
         database.reset();
         database = std::make_unique<sql::Database>(path, sql::OpenMode::Existing);
+        AttachLiveState(*database);
         opened = identity;
     }
     return *database;
+}
+
+bool HasTable(sql::Database& database, std::string_view name)
+{
+    return database.Exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", name);
 }
 
 } // namespace nw

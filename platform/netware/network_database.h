@@ -14,10 +14,17 @@
 namespace nw {
 
 base::HostPath NetworkFile();
+/// What the servers keep only in memory, such as semaphores: a file of the site's in the user's runtime directory,
+/// which lasts until the machine stops. Empty when there is no such directory, and each process keeps its own.
+base::HostPath LiveFile();
 bool HasNetwork();
 
 /// This process's connection to the current site's file; ask anew for each call. Throws sql::Error.
 sql::Database& NetworkDatabase();
+
+/// Whether the file holds the table yet. Tables that are not the network's own are made by their first write, so
+/// that a program that only reads them waits for no disk.
+bool HasTable(sql::Database& database, std::string_view name);
 
 /// Thrown to end a call with that code.
 struct Refusal : std::runtime_error {

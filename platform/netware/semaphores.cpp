@@ -16,17 +16,18 @@ constexpr int kHighestValue = 127;
 /// A server closes what a station that went away had open.
 void DropDeadHolders(Database& database)
 {
-    for (const pid_t process : database.Column<pid_t>("SELECT process FROM semaphore_holders WHERE process > 0")) {
+    for (const pid_t process : database.Column<pid_t>("SELECT process FROM live.semaphore_holders WHERE process > 0")) {
         if (::kill(process, 0) != 0 && errno == ESRCH)
-            database.Execute("DELETE FROM semaphore_holders WHERE process = ?", process);
+            database.Execute("DELETE FROM live.semaphore_holders WHERE process = ?", process);
     }
 }
 
 SemaphoreState StateOf(Database& database, std::int64_t holder)
 {
-    auto row = database.Query("SELECT s.value, (SELECT count(*) FROM semaphore_holders WHERE semaphore = s.id) "
-                              "FROM semaphores s JOIN semaphore_holders h ON h.semaphore = s.id WHERE h.id = ?",
-                              holder);
+    auto row =
+        database.Query("SELECT s.value, (SELECT count(*) FROM live.semaphore_holders WHERE semaphore = s.id) "
+                       "FROM live.semaphores s JOIN live.semaphore_holders h ON h.semaphore = s.id WHERE h.id = ?",
+                       holder);
     Require(row.Next(), kServerFailure);
     return {row.Get<int>(0), row.Get<int>(1)};
 }
@@ -36,8 +37,8 @@ void ChangeValue(Database& database, std::int64_t holder, int step, Code outOfRa
     const int value = StateOf(database, holder).value + step;
     Require(value >= 0 && value <= kHighestValue, outOfRange);
     database.Execute(
-        "UPDATE semaphores SET value = ? WHERE id = (SELECT semaphore FROM semaphore_holders WHERE id = ?)", value,
-        holder);
+        "UPDATE live.semaphores SET value = ? WHERE id = (SELECT semaphore FROM live.semaphore_holders WHERE id = ?)",
+        value, holder);
 }
 
 } // namespace
@@ -48,9 +49,10 @@ Result<Semaphore> Semaphore::Open(Connection connection, std::string_view name, 
         const Server server = Reach(database, connection).server;
         Require(!name.empty() && initialValue >= 0 && initialValue <= kHighestValue, kServerFailure);
         DropDeadHolders(database);
-        database.Execute("INSERT OR IGNORE INTO semaphores VALUES(NULL, ?, ?, ?)", server.name, name, initialValue);
+        database.Execute("INSERT OR IGNORE INTO live.semaphores VALUES(NULL, ?, ?, ?)", server.name, name,
+                         initialValue);
         const std::int64_t holder =
-            database.Insert("INSERT INTO semaphore_holders SELECT NULL, id, ?, ? FROM semaphores "
+            database.Insert("INSERT INTO live.semaphore_holders SELECT NULL, id, ?, ? FROM live.semaphores "
                             "WHERE server = ? AND name = ?",
                             connection, ::getpid(), server.name, name);
         return Semaphore(holder, StateOf(database, holder).openCount);
@@ -94,7 +96,7 @@ Code Semaphore::Wait()
 Code Semaphore::Close()
 {
     return Query("CloseSemaphore", [&](Database& database) {
-        const int closed = database.Execute("DELETE FROM semaphore_holders WHERE id = ?", holder_);
+        const int closed = database.Execute("DELETE FROM live.semaphore_holders WHERE id = ?", holder_);
         holder_ = 0;
         Require(closed != 0, kServerFailure);
     });

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace sql {
@@ -11,12 +12,25 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 10'000;
 
-/// SQLite tells a full disk only by ENOSPC. A full quota, or a file that may grow no further, fails the same write.
+/// Whether no file can be created beside the database, for want of a free inode.
+bool HasNoFreeInode(const char* file)
+{
+    struct statvfs disk {};
+    return file && *file && ::statvfs(std::filesystem::path(file).parent_path().c_str(), &disk) == 0 &&
+           disk.f_files > 0 && disk.f_favail == 0;
+}
+
+/// SQLite tells a full disk only by ENOSPC. A full quota, or a file that may grow no further, fails the same write. A
+/// journal that cannot be created for want of a free inode is reported as a file that cannot be opened, and the errno
+/// is then that of SQLite's next try.
 bool IsFullDisk(sqlite3* connection)
 {
     const int error = sqlite3_system_errno(connection);
-    return sqlite3_extended_errcode(connection) == SQLITE_IOERR_WRITE &&
-           (error == ENOSPC || error == EDQUOT || error == EFBIG);
+    switch (sqlite3_extended_errcode(connection)) {
+    case SQLITE_IOERR_WRITE: return error == ENOSPC || error == EDQUOT || error == EFBIG;
+    case SQLITE_CANTOPEN: return HasNoFreeInode(sqlite3_db_filename(connection, "main"));
+    default: return false;
+    }
 }
 
 Failure FailureOf(sqlite3* connection, int result)
@@ -163,6 +177,14 @@ Database::Database(const base::HostPath& path, OpenMode mode, base::FileAccess a
     ExecuteScript("PRAGMA trusted_schema = OFF; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     if (mode == OpenMode::ReadOnly)
         ExecuteScript("PRAGMA query_only = ON");
+}
+
+void Database::AttachVolatile(const base::HostPath& path, const char* schema)
+{
+    if (!path.empty())
+        CreateForOwner(path);
+    Execute("ATTACH DATABASE ? AS ?", path.empty() ? ":memory:" : path.string(), schema);
+    ExecuteScript(("PRAGMA " + std::string(schema) + ".synchronous = OFF").c_str());
 }
 
 void Database::ExecuteScript(const char* statements)

@@ -145,6 +145,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    /// Opens a second file, making it if need be, whose tables the statements name as `schema.table`. Its commits do
+    /// not wait for the disk: a killed writer still leaves its old or its new state, but a crash of the machine may
+    /// damage it, so it must be a file that does not outlive the machine. Without a path it lies in this process's
+    /// memory.
+    void AttachVolatile(const base::HostPath& path, const char* schema);
+
     /// Runs statements that have no parameters, such as a schema.
     void ExecuteScript(const char* statements);
 

@@ -120,6 +120,9 @@ private:
     {
         if (const auto event = packet.size() == 2 ? Event::Decode(base::AsBytes(packet[1])) : std::nullopt)
             QueueEvent(packet[0], event->Encode());
+        else
+            qWarning("tapelink: dropped a damaged or oversized event from a peer (%zu fields, the last of %zu bytes)",
+                     packet.size(), packet.empty() ? 0 : packet.back().size());
         return {};
     }
 

@@ -55,18 +55,36 @@ std::optional<TapeRecord> Catalog::Find(const Medium& medium)
     return std::nullopt;
 }
 
+std::optional<TapeRecord> Catalog::Holder(const std::string& serial)
+{
+    const auto records = serial.empty() ? std::vector<TapeRecord>()
+                                        : tapes_->FindAll(TapeRecord::BySerialNumber, {.serialNumber = serial});
+    const auto live = std::ranges::find_if_not(records, &TapeRecord::IsErased);
+    return live != records.end() ? std::optional(*live) : std::nullopt;
+}
+
 bool Catalog::IsInUse(const std::string& serial)
 {
-    return !serial.empty() &&
-           !std::ranges::all_of(tapes_->FindAll(TapeRecord::BySerialNumber, {.serialNumber = serial}),
-                                &TapeRecord::IsErased);
+    return Holder(serial).has_value();
+}
+
+std::optional<TapeRecord> Catalog::RecordOf(const Medium& before, const Medium& after)
+{
+    const auto found = Find(before);
+    if (found && !found->IsErased())
+        return found;
+    // A serial names one medium. The record that holds it is this medium's, even where an old copy of the record
+    // was written back over a newer label, and no second record may get it.
+    const auto holder = base::EqualsIgnoringCase(after.serial, before.serial) ? Holder(after.serial) : std::nullopt;
+    const auto chosen = holder ? holder : found;
+    return chosen ? tapes_->FindById(chosen->id) : std::nullopt;
 }
 
 void Catalog::Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
                    const tape::TapeDeviceRecord& device)
 {
     const Stamp now = Stamp::From(base::Now());
-    const auto existing = Find(before);
+    const auto existing = RecordOf(before, after);
     TapeRecord record = existing.value_or(TapeRecord{.firstFormat = now, .location = TapeLocation::OnSite});
     record.name = after.name;
     record.sequence = static_cast<std::uint16_t>(after.sequence);

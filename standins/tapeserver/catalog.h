@@ -22,7 +22,11 @@ public:
 private:
     /// Also makes it the table's current record.
     std::optional<records::TapeRecord> Find(const Medium& medium);
+    /// The record of a medium that is not erased and has the serial.
+    std::optional<records::TapeRecord> Holder(const std::string& serial);
     bool IsInUse(const std::string& serial);
+    /// The record that is to describe `after`, made the table's current record.
+    std::optional<records::TapeRecord> RecordOf(const Medium& before, const Medium& after);
     void Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
               const tape::TapeDeviceRecord& device);
 

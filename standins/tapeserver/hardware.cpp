@@ -10,8 +10,6 @@ using namespace tape;
 
 /// The port is kept as one more slot, with a number that no changer has.
 constexpr std::uint32_t kPortSlot = kNoSlot - 1;
-/// Bounds the work that a damaged record can cause.
-constexpr std::uint32_t kMostSlotsOfAChanger = 0xFFFF;
 
 // Each row holds its record as it goes over the wire.
 constexpr char kSchema[] = R"(

@@ -7,6 +7,7 @@
 
 namespace {
 
+/// The table is made by the first right that is stored.
 sql::Database& Profiles()
 {
     sql::Database& database = nw::NetworkDatabase();
@@ -29,7 +30,10 @@ bool twdlgs2::HasRight(nw::Connection connection, int right)
     const auto granted = nw::Answer("TWGETUSERPROFILERIGHTS", [&] {
         const nw::ConnectionStatus status = nw::Require(nw::GetConnectionStatus(connection));
         const bool supervisor = nw::Require(nw::GetBinderyAccessLevel(connection)) == nw::kSupervisorLevel;
-        return Profiles()
+        sql::Database& database = nw::NetworkDatabase();
+        if (!nw::HasTable(database, "operator_rights"))
+            return supervisor;
+        return database
             .Value<bool>("SELECT granted FROM operator_rights WHERE server = ? AND user = ? AND number = ?",
                          status.server, status.userId, right)
             .value_or(supervisor);

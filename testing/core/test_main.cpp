@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <gmock/gmock.h>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     qputenv("TARNWELL_SITE", "/nonexistent");
+    // Nor the user's sockets and what the servers keep in memory: those of a test's site go with the test.
+    const QTemporaryDir runtime("/tmp/tw-XXXXXX");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qputenv("TZ", "UTC");
     tzset();
 

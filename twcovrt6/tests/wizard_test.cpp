@@ -5,6 +5,7 @@
 #include "platform/netware/passwords.h"
 #include "standins/site/builder.h"
 #include "standins/twcore/job_queue.h"
+#include "testing/core/full_disk.h"
 #include "testing/operator/operator_test.h"
 #include "testing/operator/pasted_names.h"
 #include "twcovrt6/convert_app.h"
@@ -86,6 +87,16 @@ TEST_F(Wizard, SubmitsOneJobOnABinderyServer)
     const auto at = [](QDate date) { return base::PackDosDateTime(date, QTime(10, 0)); };
     EXPECT_THAT(Queue(), testing::ElementsAre(jobs::QueueJobRecord{jobs::JobType{22}, true, 1, parameters,
                                                                    at({2024, 3, 15}), at({2024, 4, 1}), "FS1"}));
+}
+
+TEST_F(Wizard, AFullDiskIsNotTakenForServersWithoutTheProduct)
+{
+    Install(site::AddServer("FS1")).LogIn();
+    const twtest::FullDisk full;
+    FromPage(1, [](Dialog& wizard) {
+        wizard.Click(kNext, Box(Text::HostFilesNotWritten));
+        EXPECT_THAT(wizard.Items(kServer), testing::IsEmpty());
+    });
 }
 
 TEST_F(Wizard, ADirectoryConnectionNeedsThePasswordWhichIsNotStored)

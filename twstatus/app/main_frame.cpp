@@ -19,7 +19,6 @@
 #include "twstatus/app/other_programs.h"
 #include "twstatus/app/scripts/script_commands.h"
 #include "twstatus/app/support/help.h"
-#include "twstatus/app/support/host_state.h"
 #include "twstatus/controls/tip_bar/tool_tip_bar.h"
 
 #include <QApplication>
@@ -242,9 +241,9 @@ bool CJSMainFrame::CheckHostServer()
     const bool attached = twnet::NWGETSERVERCONNID(hostServer_) != 0;
     if (attached && twnet::NWISTWSERVER(hostServer_))
         return true;
-    const Text problem = !attached                            ? Text::HostConnectionLost
-                         : IsHostStateUnwritable(hostServer_) ? Text::HostFilesNotWritten
-                                                              : Text::HostRunsNoEngine;
+    const Text problem = !attached                                     ? Text::HostConnectionLost
+                         : twnet::IsEngineStateUnwritable(hostServer_) ? Text::HostFilesNotWritten
+                                                                       : Text::HostRunsNoEngine;
     _TARNWELLMSGBOX3(this, problem, ui::Box::Exclamation);
     return false;
 }

@@ -14,7 +14,6 @@
 #include "twsnapin/util/product_ini.h"
 #include "twsnapin/util/trace.h"
 #include "twstatus/app/main_frame.h"
-#include "twstatus/app/support/host_state.h"
 
 namespace twstatus {
 namespace {
@@ -74,7 +73,7 @@ bool CJSMainFrame::ConnectHostServer(const std::string& preferredHost)
     std::string examined;
     if (const auto server = NWGETLOGGEDTARNWELLSERVER(&examined)) {
         SetHostServer(*server);
-    } else if (!examined.empty() && IsHostStateUnwritable(examined)) {
+    } else if (!examined.empty() && IsEngineStateUnwritable(examined)) {
         // Logging in again would not help: the product's state cannot be read where nothing can be written.
         return Stop(Text::HostFilesNotWritten);
     } else {

@@ -53,11 +53,12 @@ void FillCommon(CDeviceRecord& record, const TapeDeviceRecord& device)
 void Fill(CChangerRecord& record, const TapeDeviceRecord& device)
 {
     FillCommon(record, device);
-    record.SlotCount = device.slotCount;
+    // A damaged count is taken as the server takes it, so that no view shows or proposes slots that it refuses.
+    record.SlotCount = std::min(device.slotCount, tape::kMostSlotsOfAChanger);
     record.DriveCount = device.driveCount;
     record.ImportExportCount = device.importExportCount;
     record.MagazineCount = device.magazineCount;
-    record.SlotsPerMagazine = device.magazineCount ? device.slotCount / device.magazineCount : 1;
+    record.SlotsPerMagazine = device.magazineCount ? record.SlotCount / device.magazineCount : 1;
     record.ChangerState = device.changerState;
     record.ChangerFlags = device.changerFlags;
     record.AutoMount = device.changerFlags & tape::changer_flag::kAutoMount;

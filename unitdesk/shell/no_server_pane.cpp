@@ -10,9 +10,9 @@ NoServerPane::NoServerPane(bool withPicture) : withPicture_(withPicture)
     ShowNotice(true);
 }
 
-void NoServerPane::ShowNotice(bool on)
+void NoServerPane::ShowNotice(bool on, bool unwritable)
 {
-    setAccessibleName(on ? LoadResString(Text::NoTapeServer) : QString());
+    setAccessibleName(!on ? QString() : LoadResString(unwritable ? Text::ServerFilesNotWritten : Text::NoTapeServer));
     update();
 }
 

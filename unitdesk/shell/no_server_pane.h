@@ -9,8 +9,9 @@ class NoServerPane : public QWidget {
 public:
     explicit NoServerPane(bool withPicture);
 
-    /// The notice says that no tape server runs, so it is withdrawn once there are some to choose from.
-    void ShowNotice(bool on);
+    /// The notice says that no tape server runs, so it is withdrawn once there are some to choose from. With
+    /// `unwritable`, it says instead that none could be told because nothing could be written, as on a full disk.
+    void ShowNotice(bool on, bool unwritable = false);
 
 private:
     void paintEvent(QPaintEvent* event) override;

@@ -111,7 +111,7 @@ void CTSMDIChildWnd::ChooseFirstServer()
     if (parameters_.defaultServer.empty())
         parameters_.defaultServer = document_.DefaultServer();
     if (parameters_.accessType == AccessType::AllServers)
-        serverBar_->ScanTapeServers();
+        ScanTapeServers();
     else
         serverBar_->AddServerName(parameters_.defaultServer);
     serverBar_->SelectServerName(parameters_.defaultServer);
@@ -127,9 +127,14 @@ void CTSMDIChildWnd::RescanServers()
     // The focus also passes through the box while the window is taken down.
     if (session_->IsClosed())
         return;
-    serverBar_->ScanTapeServers();
-    noServerPane_->ShowNotice(!serverBar_->HasServers());
+    ScanTapeServers();
     SwitchServer();
+}
+
+void CTSMDIChildWnd::ScanTapeServers()
+{
+    const nw::Code scan = serverBar_->ScanTapeServers();
+    noServerPane_->ShowNotice(!serverBar_->HasServers(), scan == nw::kInsufficientSpace);
 }
 
 void CTSMDIChildWnd::SwitchServer()

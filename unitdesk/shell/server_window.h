@@ -47,6 +47,8 @@ private:
     void CreateBars();
     void ChooseFirstServer();
     void RescanServers();
+    /// Lists the running tape servers in the box, and has the notice say why there are none.
+    void ScanTapeServers();
     void closeEvent(QCloseEvent* event) override;
 
     bool PanesShown() const;

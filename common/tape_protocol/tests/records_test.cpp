@@ -77,6 +77,8 @@ TEST(TapeRecords, LengthsAndCountsFromThePeerAreBounded)
     EXPECT_EQ((SlotInventory{.firstSlot = 0, .lastSlot = kNoSlot}.Entries().size()), 8u);
     EXPECT_TRUE((SlotInventory{.firstSlot = 5, .lastSlot = 4}.Entries().empty()));
     EXPECT_FALSE(DeviceReply::Decode(DeviceReply{}.Encode())->device);
+    EXPECT_EQ(Event::Decode(Ramp(8 + Event::kLargestPayload))->payload.size(), Event::kLargestPayload);
+    EXPECT_FALSE(Event::Decode(Ramp(8 + Event::kLargestPayload + 1)));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "platform/desktop/dde.h"
+#include "platform/desktop/help.h"
 #include "platform/desktop/windows.h"
 #include "testing/operator/operator_test.h"
 
 #include <QLocalSocket>
+#include <QtEndian>
 
 #include <random>
 
@@ -65,24 +67,68 @@ TEST_F(Peers, AConversationPokesAndExecutes)
     EXPECT_THAT(log, ElementsAre("SizeAB", "refuse", "bye"));
 }
 
-TEST_F(Peers, GarbageOnTheSocketHarmsNothing)
+/// What a peer sends: a 32-bit length, then whatever it likes.
+QByteArray Counted(std::uint32_t length, const QByteArray& content = {})
 {
+    QByteArray bytes(sizeof length, 0);
+    qToLittleEndian(length, bytes.data());
+    return bytes + content;
+}
+
+TEST_F(Peers, NothingAPeerSendsHarmsAListener)
+{
+    QWidget window;
+    PublishedWindow published(&window, "Main", "Job Status");
+    published.onText = [this](const std::string& text) { Log(text); };
     const auto service = Offer();
-    const std::string channel = OpenChannels("dde.").at(0);
-    const std::string site = Digest(std::filesystem::canonical(base::SiteDirectory()).native());
+    const auto help = ListenForHelp("SAMPLE.HLP", [this](const HelpRequest& request) { Log(request.keyword); });
+
+    constexpr std::uint32_t kLargest = 64 * 1024;
+    const QByteArray filler(kLargest, 'x');
+    std::vector<QByteArray> streams = {
+        {},
+        QByteArray(1, '\0'),
+        Counted(0),
+        Counted(8, Counted(4)),
+        Counted(8, Counted(100, "ab")),
+        Counted(8, Counted(0xFFFFFFFF, "abcd")),
+        Counted(kLargest, Counted(kLargest - 4, filler.first(kLargest - 4))),
+        Counted(kLargest, Counted(kLargest - 4, filler.first(100))),
+        Counted(kLargest + 1, Counted(kLargest - 3, filler.first(kLargest - 3))),
+        Counted(0xFFFFFFFF, filler),
+    };
     std::mt19937 random(1);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 100; ++round) {
         // Small numbers and many zeros make plausible lengths.
-        QByteArray bytes(random() % 40, 0);
+        QByteArray& bytes = streams.emplace_back(random() % 40, '\0');
         std::ranges::generate(bytes, [&] { return static_cast<char>(random() % 4 ? 0 : random() % 24); });
-        QLocalSocket socket;
-        socket.connectToServer(QString::fromStdString(SocketDirectory() / (site + '.' + channel)));
-        ASSERT_EQ(socket.write(bytes), bytes.size());
-        user.Do([&] { socket.flush(); });
     }
-    EXPECT_TRUE(Connection::Open(channel)->Post({"execute", "before connecting"}));
-    EXPECT_TRUE(DdeConversation::Connect("SAMPLE", "Topic"));
-    EXPECT_TRUE(log.empty());
+    const std::string site = Digest(std::filesystem::canonical(base::SiteDirectory()).native());
+    const std::vector<std::string> channels = OpenChannels("");
+    ASSERT_EQ(channels.size(), 3u);
+    const auto say = [&](const std::string& channel, const QByteArray& bytes) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(QString::fromStdString(SocketDirectory() / (site + '.' + channel)));
+        EXPECT_EQ(socket->write(bytes), bytes.size());
+        user.Do([&] { socket->flush(); });
+        return socket;
+    };
+    std::vector<std::unique_ptr<QLocalSocket>> stalled;
+    for (const std::string& channel : channels) {
+        for (const QByteArray& bytes : streams)
+            say(channel, bytes);
+        // A peer that stops in the middle of a packet and stays holds up nobody.
+        stalled.push_back(say(channel, Counted(8, Counted(4))));
+    }
+
+    EXPECT_TRUE(Connection::Open(OpenChannels("dde.").at(0))->Post({"execute", "before connecting"}));
+    auto conversation = DdeConversation::Connect("SAMPLE", "Topic");
+    EXPECT_TRUE(conversation && conversation->Execute("dde"));
+    user.Do([&] {
+        EXPECT_TRUE(PostText(published.Token(), "window"));
+        EXPECT_TRUE(PostToHelpViewer({.file = "SAMPLE.HLP", .command = HelpCommand::PartialKey, .keyword = "help"}));
+    });
+    EXPECT_THAT(log, ElementsAre("dde", "window", "help"));
 }
 
 } // namespace

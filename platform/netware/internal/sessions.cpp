@@ -71,6 +71,7 @@ Connection Connect(Database& database, std::string_view name)
 void Disconnect(Database& database, Connection connection)
 {
     Require(database.Execute("DELETE FROM connections WHERE handle = ?", connection) != 0, kInvalidConnection);
+    database.Execute("DELETE FROM live.semaphore_holders WHERE connection = ?", connection);
 }
 
 void SetUser(Database& database, Connection connection, ObjectId user, bool authenticated)

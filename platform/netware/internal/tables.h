@@ -90,6 +90,8 @@ CREATE TABLE trustees(
     object INTEGER REFERENCES objects ON DELETE CASCADE,
     rights INTEGER NOT NULL);
 
+-- The semaphores that programs on the servers hold from their start, and the values they begin with: those that are
+-- open now lie in the live tables below.
 CREATE TABLE semaphores(
     id INTEGER PRIMARY KEY,
     server TEXT NOT NULL,
@@ -97,7 +99,6 @@ CREATE TABLE semaphores(
     value INTEGER NOT NULL,
     UNIQUE(server, name));
 
--- A holder is a process of the workstation or, without a connection, a program on the server.
 CREATE TABLE semaphore_holders(
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     semaphore INTEGER NOT NULL REFERENCES semaphores,
@@ -118,6 +119,32 @@ CREATE TABLE queue_jobs(
     type INTEGER NOT NULL,
     client_record BLOB NOT NULL,
     content BLOB NOT NULL);
+)";
+
+/// What a server keeps only in memory, in the file that network.db attaches as `live`: it lasts while the machine runs,
+/// and begins with the semaphores that the servers' programs hold.
+inline constexpr const char* kLiveTables = R"(
+CREATE TABLE live.semaphores(
+    id INTEGER PRIMARY KEY,
+    server TEXT NOT NULL,
+    name TEXT NOT NULL,
+    value INTEGER NOT NULL,
+    UNIQUE(server, name));
+
+-- A holder is a process of the workstation or, without a connection, a program on the server.
+CREATE TABLE live.semaphore_holders(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    semaphore INTEGER NOT NULL REFERENCES semaphores,
+    connection INTEGER,
+    process INTEGER);
+
+CREATE TRIGGER live.last_holder_gone AFTER DELETE ON semaphore_holders BEGIN
+    DELETE FROM semaphores WHERE id NOT IN (SELECT semaphore FROM semaphore_holders);
+END;
+
+INSERT INTO live.semaphores SELECT * FROM main.semaphores
+    WHERE id IN (SELECT semaphore FROM main.semaphore_holders WHERE connection IS NULL);
+INSERT INTO live.semaphore_holders(semaphore) SELECT semaphore FROM main.semaphore_holders WHERE connection IS NULL;
 )";
 
 } // namespace nw::internal

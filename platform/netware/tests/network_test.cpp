@@ -3,6 +3,7 @@
 #include "platform/netware/network_database.h"
 #include "platform/netware/semaphores.h"
 #include "standins/site/builder.h"
+#include "testing/core/disk_waits.h"
 #include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
 
@@ -157,6 +158,48 @@ TEST_F(Network, ASemaphoreLastsWhileItIsHeld)
     EXPECT_EQ(console::SemaphoreValue("FS1", "W60State"), 1);
 }
 
+TEST_F(Network, SemaphoresWaitForNoDiskButTheRestOfTheNetworkDoes)
+{
+    fs1.RunEngine(site::Engine::Paused);
+    const twtest::DiskWaits semaphores;
+    {
+        Semaphore state = *Semaphore::Open(connection, "W60State");
+        EXPECT_EQ(state.Signal(), kOk);
+        EXPECT_THAT(*state.Examine(), FieldsAre(2, 2));
+        EXPECT_EQ(Semaphore::Open(connection, "Other", 3)->OpenCount(), 1);
+    }
+    EXPECT_EQ(semaphores.Count(), 0);
+
+    const twtest::DiskWaits logout;
+    EXPECT_EQ(LogoutFromFileServer(connection), kOk);
+    EXPECT_GT(logout.Count(), 0);
+}
+
+TEST_F(Network, TheServersStartAgainWithTheMachineOrANewNetwork)
+{
+    fs1.RunEngine(site::Engine::Paused);
+    Semaphore state = *Semaphore::Open(connection, "W60State");
+    EXPECT_EQ(state.Signal(), kOk);
+    const auto other = Semaphore::Open(connection, "S", 7);
+
+    // A process with a runtime directory of its own sees servers that have just started.
+    const QTemporaryDir runtime;
+    const auto startAgain = [&] {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        const auto started = Semaphore::Open(connection, "W60State");
+        const bool fresh = started && started->OpenCount() == 2 && started->Examine()->value == 1 &&
+                           !console::SemaphoreValue("FS1", "S");
+        std::_Exit(fresh ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(startAgain(), ExitedWithCode(0), "");
+    EXPECT_THAT(*state.Examine(), FieldsAre(2, 2));
+
+    remove(NetworkFile());
+    const Connection anew = site::AddServer("FS1").LogIn().Connection();
+    EXPECT_EQ(Semaphore::Open(anew, "W60State")->OpenCount(), 1);
+}
+
 TEST_F(Network, AFullDiskIsToldAndChangesNothing)
 {
     fs1.RunEngine(site::Engine::Paused);
@@ -189,14 +232,16 @@ TEST_F(Network, AProcessKilledInMidWriteLeavesTheOldState)
 {
     OtherProcess([&](auto stop) {
         Transact([&](sql::Database& database) {
-            // With so small a cache the changes reach the file before they are committed.
-            database.ExecuteScript("PRAGMA cache_size = 1");
+            // With so small a cache the changes reach the files before they are committed.
+            database.ExecuteScript("PRAGMA cache_size = 1; PRAGMA live.cache_size = 1");
+            const auto held = Semaphore::Open(connection, "S", 5);
             DetachFromFileServer(connection);
             console::SetProperty(fs1.UserId(), "LARGE", base::Bytes(1'000'000, 1));
             stop();
         });
     });
     EXPECT_EQ(ReadPropertyValue(connection, {"SUPERVISOR"}, "LARGE").Error(), kNoSuchProperty);
+    EXPECT_EQ(console::SemaphoreValue("FS1", "S"), std::nullopt);
 }
 
 TEST_F(Network, ADamagedOrMissingFileGivesACode)

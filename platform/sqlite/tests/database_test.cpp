@@ -1,11 +1,14 @@
 #include "platform/sqlite/database.h"
 
+#include "testing/core/disk_waits.h"
 #include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
 
 #include <csignal>
 #include <random>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +35,7 @@ protected:
     std::vector<int> Numbers() { return database.Column<int>("SELECT value FROM items ORDER BY rowid"); }
 
     base::HostPath path = base::SiteDirectory() / "items.db";
+    base::HostPath volatilePath = base::SiteDirectory() / "volatile.db";
     Database database{path, OpenMode::Create};
 };
 
@@ -92,6 +96,32 @@ TEST_F(SqlDatabase, FailuresAreToldApart)
     EXPECT_THAT(Numbers(), ElementsAre(1));
 }
 
+TEST_F(SqlDatabase, ADiskWithoutAFreeInodeIsFull)
+{
+    // A small disk, mounted for a child process alone, so that it goes with it.
+    constexpr int kNoDisk = 2;
+    const base::HostPath disk = base::SiteDirectory() / "disk";
+    std::filesystem::create_directory(disk);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "nr_inodes=16") != 0)
+            std::_Exit(kNoDisk);
+        Database items(disk / "items.db", OpenMode::Create);
+        items.ExecuteScript("CREATE TABLE items(value)");
+        for (int number = 0; ::creat((disk / std::to_string(number)).c_str(), S_IRUSR) >= 0; ++number) {
+        }
+        const auto failure = FailureOf([&] { items.Execute("INSERT INTO items VALUES(1)"); });
+        std::_Exit(failure == Failure::Full ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoDisk)
+        GTEST_SKIP() << "no disk can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+}
+
 TEST_F(SqlDatabase, AReaderFindsTheOldStateAfterAWriterWasKilled)
 {
     Add(1);
@@ -121,27 +151,49 @@ TEST_F(SqlDatabase, ACommitIsForcedOutToTheDiskAndLeavesNoOtherFile)
     EXPECT_THAT(files, testing::UnorderedElementsAre("items.db", "workstation"));
 }
 
+TEST_F(SqlDatabase, ACommitToAVolatileFileWaitsForNoDisk)
+{
+    database.AttachVolatile(volatilePath, "live");
+    database.ExecuteScript("CREATE TABLE live.items(value)");
+    const twtest::DiskWaits waits;
+    database.Insert("INSERT INTO live.items VALUES(1)");
+    EXPECT_EQ(waits.Count(), 0);
+    Add(1);
+    EXPECT_GT(waits.Count(), 0);
+    EXPECT_EQ(database.Value<int>("SELECT value FROM live.items"), 1);
+}
+
 TEST_F(SqlDatabase, AWriterKilledAtAnyMomentLeavesASoundFileWithTheOldOrTheNewRecords)
 {
     // Each transaction replaces every row with those of the next generation, and then reports it through the pipe.
+    // It writes to the durable file, and then to a volatile one.
     constexpr int kRows = 2000;
+    std::string schema;
+    const auto open = [&] {
+        auto opened = std::make_unique<Database>(path, OpenMode::Existing);
+        opened->AttachVolatile(volatilePath, "live");
+        return opened;
+    };
     const auto writeForever = [&](int report) {
-        Database writer(path, OpenMode::Existing);
-        writer.ExecuteScript("PRAGMA cache_size = 1"); // so that half-done work reaches the file
+        const auto writer = open();
+        // So that half-done work reaches the file.
+        writer->ExecuteScript(("PRAGMA " + schema + ".cache_size = 1").c_str());
         for (int generation = 1;; ++generation) {
-            Transaction transaction(writer);
-            writer.Execute("DELETE FROM items");
+            Transaction transaction(*writer);
+            writer->Execute("DELETE FROM " + schema + ".items");
             for (int row = 0; row < kRows; ++row)
-                writer.Insert("INSERT INTO items VALUES(?)", generation * kRows + row);
+                writer->Insert("INSERT INTO " + schema + ".items VALUES(?)", generation * kRows + row);
             transaction.Commit();
             if (::write(report, &generation, sizeof generation) != sizeof generation)
                 return;
         }
     };
+    open()->ExecuteScript("CREATE TABLE live.items(value UNIQUE)");
 
     std::minstd_rand random(7);
     std::uniform_int_distribution<int> delayMicroseconds(0, 30'000);
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 16; ++round) {
+        schema = round < 8 ? "main" : "live";
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
         const pid_t writer = ::fork();
@@ -165,10 +217,10 @@ TEST_F(SqlDatabase, AWriterKilledAtAnyMomentLeavesASoundFileWithTheOldOrTheNewRe
             committed = reported;
         ::close(pipe[0]);
 
-        Database reader(path, OpenMode::Existing);
-        EXPECT_EQ(reader.Value<std::string>("PRAGMA integrity_check"), "ok");
-        const std::vector<int> values = reader.Column<int>("SELECT value FROM items ORDER BY value");
-        ASSERT_EQ(values.size(), std::size_t(kRows)) << "round " << round;
+        const auto reader = open();
+        EXPECT_EQ(reader->Value<std::string>("PRAGMA integrity_check"), "ok");
+        const std::vector<int> values = reader->Column<int>("SELECT value FROM " + schema + ".items ORDER BY value");
+        ASSERT_EQ(values.size(), std::size_t(kRows)) << schema << " round " << round;
         const int generation = values.front() / kRows;
         EXPECT_EQ(values.back() / kRows, generation);
         EXPECT_TRUE(generation == committed || generation == committed + 1)

@@ -46,6 +46,8 @@ ManagerWindow::ManagerWindow()
     for (const std::string& server : twnet::NWEXPANDSERVERLOGGEDLIST().value_or(twnet::StringList())) {
         if (twnet::NWISTWSERVER(server))
             server_->addItem(base::ToQString(server));
+        else
+            stateUnwritable_ = stateUnwritable_ || twnet::IsEngineStateUnwritable(server);
     }
     for (const RecordKind& kind : RecordKinds())
         kinds_->addItem(kind.name);
@@ -55,7 +57,8 @@ ManagerWindow::ManagerWindow()
     connect(kinds_, &QListWidget::currentRowChanged, this, &ManagerWindow::Refill);
     connect(records_, &QTreeWidget::currentItemChanged, this, &ManagerWindow::UpdateControls);
     connect(
-        records_, &QTreeWidget::itemActivated, this, [this] { Open(Mode::Edit); }, Qt::QueuedConnection);
+        records_, &QTreeWidget::itemActivated, this, [this] { Open(writable_ ? Mode::Edit : Mode::View); },
+        Qt::QueuedConnection);
     OnClick(view_, [this] { Open(Mode::View); });
     OnClick(edit_, [this] { Open(Mode::Edit); });
     OnClick(new_, [this] { Open(Mode::New); });
@@ -78,6 +81,7 @@ void ManagerWindow::Refill()
     twdb::TWSETDBSERVER(Server());
     records_->clear();
     listed_ = Kind().list();
+    writable_ = !Kind().writeRefused();
     records_->setColumnCount(static_cast<int>(Kind().columns.size()));
     records_->setHeaderLabels(Kind().columns);
     for (const ListedRecord& record : listed_.value_or(std::vector<ListedRecord>()))
@@ -93,11 +97,14 @@ void ManagerWindow::Refill()
 void ManagerWindow::UpdateControls()
 {
     view_->setEnabled(records_->currentItem());
-    edit_->setEnabled(records_->currentItem());
-    new_->setEnabled(listed_ && !Kind().blank.empty());
+    edit_->setEnabled(records_->currentItem() && writable_);
+    new_->setEnabled(listed_ && !Kind().blank.empty() && writable_);
     devices_->setEnabled(!Server().empty() && !retry_.IsActive());
-    notice_->setText(Server().empty() ? "You are not logged in to any Tarnwell server."
-                     : listed_        ? ""
+    notice_->setText(Server().empty() && stateUnwritable_
+                         ? "Files could not be written on the server, for example because its disk is full. Make room "
+                           "there and try again."
+                     : Server().empty() ? "You are not logged in to any Tarnwell server."
+                     : listed_ ? (writable_ ? "" : "You may read these records on this server, but not change them.")
                      : Kind().refused && Kind().refused()
                          ? "You have no right to read these records on this server. Ask a supervisor for it."
                          : "These records cannot be read on this server.");

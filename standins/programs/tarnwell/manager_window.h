@@ -29,6 +29,9 @@ private:
 
     desktop::PublishedWindow published_{this, "TarnwellManager", kCaption};
     std::optional<std::vector<ListedRecord>> listed_;
+    bool writable_ = false;
+    /// Whether a server was left out because nothing could be written to read its product's state, as on a full disk.
+    bool stateUnwritable_ = false;
     base::Timer retry_;
 
     QComboBox* server_ = ui::Control<QComboBox>(kServer);

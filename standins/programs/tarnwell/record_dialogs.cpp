@@ -14,6 +14,31 @@ namespace {
 
 using records::SessionSelection;
 
+/// What the operator reads when a saved record was not stored.
+struct Complaint {
+    Stored stored;
+    const char* text;
+    ui::Box icon;
+};
+
+constexpr Complaint kComplaints[] = {
+    {Stored::NotWritten,
+     "The record could not be stored, because the database files could not be written, for example because the disk "
+     "is full. Make room there and try again.",
+     ui::Box::Stop},
+    {Stored::Refused, "The record could not be stored. Check your rights to the database.", ui::Box::Stop},
+    {Stored::Changed,
+     "Another program has changed this record since you opened it, so your changes were not stored. Open the record "
+     "again to see it as it is now.",
+     ui::Box::Exclamation},
+    {Stored::RecordGone,
+     "Another program has deleted this record since you opened it, so your changes were not stored.",
+     ui::Box::Exclamation},
+    {Stored::FileGone, "The record could not be stored, because the file that holds these records is no longer there.",
+     ui::Box::Stop},
+    {Stored::Failed, "The record could not be stored, because the database refused it.", ui::Box::Stop},
+};
+
 /// The operator, as an object of the database.
 records::ObjectId Owner(const std::string& server)
 {
@@ -58,21 +83,14 @@ void RunRecordDialog(QWidget* parent, const RecordKind& kind, Mode mode, base::B
         return;
     }
     const std::uint16_t number = mode == Mode::View ? DBM_VIEW : mode == Mode::Edit ? DBM_EDIT : DBM_NEW;
+    const base::Bytes opened = record;
     const std::uint16_t result = Call(*library, parent, kind, number, record.data(), server);
     if (result != DBM_SAVED && result != DBM_TAPES_MOVED)
         return;
-    switch (kind.store(record, mode == Mode::New)) {
-    case Stored::Yes: break;
-    case Stored::NotWritten:
-        ui::MessageBox(parent,
-                       "The record could not be stored, because the database files could not be written, for example "
-                       "because the disk is full. Make room there and try again.",
-                       ui::Box::Stop);
-        break;
-    case Stored::Refused:
-        ui::MessageBox(parent, "The record could not be stored. Check your rights to the database.", ui::Box::Stop);
-        break;
-    }
+    const Stored stored = kind.store(record, mode == Mode::New ? std::nullopt : std::optional<base::ByteView>(opened));
+    if (const auto* complaint = std::ranges::find(kComplaints, stored, &Complaint::stored);
+        complaint != std::end(kComplaints))
+        ui::MessageBox(parent, complaint->text, complaint->icon);
 }
 
 } // namespace manager

@@ -22,20 +22,45 @@ Table<Record> Open(btrieve::OpenMode mode)
     return Table<Record>(path && !directory.empty() ? *path : base::HostPath(), mode);
 }
 
-bool IsReadRefused(const std::string& path)
+bool IsRefused(const std::string& path, dos::Access access = dos::Access::Read)
 {
-    return !path.empty() && dos::Resolve(path, dos::Access::Read).Error() == dos::kAccessDenied;
+    return !path.empty() && dos::Resolve(path, access).Error() == dos::kAccessDenied;
 }
 
-/// A full disk or a failed write is told apart from a refusal, so that the operator knows what to mend.
+/// Empty without a database.
+template <class Record>
+std::string PathOf()
+{
+    const std::string directory = twdb::TWGETDBDIRECTORY();
+    return directory.empty() ? "" : directory + std::string(Record::kFileName);
+}
+
+/// Each cause is told apart, and only a refusal names the rights, so that the operator knows what to mend.
 Stored StoredAs(btrieve::Status status)
 {
     switch (status) {
     case btrieve::Status::Ok: return Stored::Yes;
     case btrieve::Status::DiskFull:
     case btrieve::Status::IoError: return Stored::NotWritten;
-    default: return Stored::Refused;
+    case btrieve::Status::AccessDenied: return Stored::Refused;
+    case btrieve::Status::Conflict: return Stored::Changed;
+    case btrieve::Status::KeyNotFound: return Stored::RecordGone;
+    case btrieve::Status::FileNotFound: return Stored::FileGone;
+    default: return Stored::Failed;
     }
+}
+
+/// The file refuses to rewrite a record that changed after it was last read. Read here, the record must still be as
+/// the dialog opened it, so that nothing another program wrote since then is overwritten.
+template <class Record>
+Stored Rewrite(Table<Record>& table, const Record& record, base::ByteView opened)
+{
+    const auto current = table.Find(typename Record::Key{}, Record::Decode(opened).value());
+    if (!current)
+        return StoredAs(table.LastStatus());
+    if (!std::ranges::equal(current->Encode(), opened))
+        return Stored::Changed;
+    return table.Update(record) ? Stored::Yes : StoredAs(table.LastStatus());
 }
 
 /// `cells` gives nothing for a record that belongs to another kind.
@@ -53,16 +78,18 @@ RecordKind Keyed(RecordKind kind, std::function<QStringList(const Record&)> cell
         }
         return listed;
     };
-    kind.refused = [] {
-        const std::string directory = twdb::TWGETDBDIRECTORY();
-        return !directory.empty() && IsReadRefused(directory + std::string(Record::kFileName));
-    };
-    kind.store = [](base::ByteView bytes, bool isNew) {
+    kind.refused = [] { return IsRefused(PathOf<Record>()); };
+    kind.writeRefused = [] { return IsRefused(PathOf<Record>(), dos::Access::Write); };
+    kind.store = [](base::ByteView bytes, std::optional<base::ByteView> opened) {
+        if (IsRefused(PathOf<Record>(), dos::Access::Write))
+            return Stored::Refused;
         const Record record = Record::Decode(bytes).value();
         auto table = Open<Record>(btrieve::OpenMode::Update);
-        const bool stored = isNew ? table.Insert(record).has_value()
-                                  : table.Find(typename Record::Key{}, record) && table.Update(record);
-        return stored ? Stored::Yes : StoredAs(table.LastStatus());
+        if (!table.IsOpen())
+            return StoredAs(table.LastStatus());
+        if (opened)
+            return Rewrite(table, record, *opened);
+        return table.Insert(record) ? Stored::Yes : StoredAs(table.LastStatus());
     };
     return kind;
 }
@@ -101,20 +128,35 @@ std::string ConfigurationPath()
     return database.empty() ? "" : database + ".." + std::string(ConfigRecord::kFilePath);
 }
 
+/// The defaults while there is no file; nothing when it cannot be read.
+std::optional<base::Bytes> StoredConfiguration()
+{
+    const auto stored = ConfigRecord::Decode(base::AsBytes(dos::ReadFile(ConfigurationPath()).ValueOr({})));
+    if (!stored && (ConfigurationPath().empty() || dos::Exists(ConfigurationPath())))
+        return std::nullopt;
+    return stored.value_or(ConfigRecord()).Encode();
+}
+
 RecordKind Configuration()
 {
     RecordKind kind{"Configuration", DBM_CONFIGURATION, "DBMCONFIGDLG", {"Settings"}};
     kind.list = []() -> std::optional<std::vector<ListedRecord>> {
-        const auto stored = ConfigRecord::Decode(base::AsBytes(dos::ReadFile(ConfigurationPath()).ValueOr({})));
-        if (!stored && (ConfigurationPath().empty() || dos::Exists(ConfigurationPath())))
+        const auto stored = StoredConfiguration();
+        if (!stored)
             return std::nullopt;
-        return std::vector<ListedRecord>{
-            {{"Database maintenance and client tracking"}, stored.value_or(ConfigRecord()).Encode()}};
+        return std::vector<ListedRecord>{{{"Database maintenance and client tracking"}, *stored}};
     };
-    kind.refused = [] { return IsReadRefused(ConfigurationPath()); };
-    kind.store = [](base::ByteView bytes, bool) {
+    kind.refused = [] { return IsRefused(ConfigurationPath()); };
+    kind.writeRefused = [] { return IsRefused(ConfigurationPath(), dos::Access::Write); };
+    kind.store = [](base::ByteView bytes, std::optional<base::ByteView> opened) {
+        const auto stored = StoredConfiguration();
+        if (opened && !(stored && std::ranges::equal(*stored, *opened)))
+            return Stored::Changed;
         const dos::Code written = dos::WriteFile(ConfigurationPath(), base::AsText(bytes));
-        return written == dos::kOk ? Stored::Yes : written == dos::kWriteFault ? Stored::NotWritten : Stored::Refused;
+        return written == dos::kOk             ? Stored::Yes
+               : written == dos::kWriteFault   ? Stored::NotWritten
+               : written == dos::kAccessDenied ? Stored::Refused
+                                               : Stored::Failed;
     };
     return kind;
 }

@@ -16,7 +16,16 @@ struct ListedRecord {
 };
 
 /// What became of a record that a dialog saved.
-enum class Stored { Yes, NotWritten, Refused };
+enum class Stored {
+    Yes,
+    NotWritten,
+    Refused,
+    /// Another program changed the record after the dialog had opened it.
+    Changed,
+    RecordGone,
+    FileGone,
+    Failed,
+};
 
 struct RecordKind {
     QString name;
@@ -31,8 +40,11 @@ struct RecordKind {
     std::function<std::optional<std::vector<ListedRecord>>()> list;
     /// Whether the user logged in may not read the records at all.
     std::function<bool()> refused;
-    /// Rewrites the record, or with `isNew` adds it.
-    std::function<Stored(base::ByteView record, bool isNew)> store;
+    /// Whether the user logged in may not change them.
+    std::function<bool()> writeRefused;
+    /// Replaces the record that the dialog `opened` with `record`, but only while it is still stored as it was opened;
+    /// without `opened` it adds `record`.
+    std::function<Stored(base::ByteView record, std::optional<base::ByteView> opened)> store;
 };
 
 const std::vector<RecordKind>& RecordKinds();

@@ -1,15 +1,22 @@
 #include "common/records/database.h"
 #include "common/tape_protocol/request_blocks.h"
+#include "platform/desktop/channel.h"
 #include "standins/site/builder.h"
 #include "standins/tapelink/tapelink.h"
 #include "testing/operator/operator_test.h"
 #include "testing/tape_server/tape_server_probe.h"
 
+#include <random>
+#include <ranges>
+
 using namespace tape;
 using namespace tapelink;
 using Code = TapeRequestCode;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using twtest::Hex;
+using namespace std::string_literals;
 
 namespace {
 
@@ -108,6 +115,48 @@ TEST_F(TapeLink, EventsReachEveryWindowAndAnOutcomeOnlyTheOneThatAsked)
     user.Settle();
     EXPECT_TRUE(window.replies.empty());
     EXPECT_THAT(other.TakeKinds(), ElementsAre(101, 42));
+}
+
+TEST_F(TapeLink, APeersEventThatNoReplyCanHoldIsDroppedAndTheNextOneArrives)
+{
+    Do(Code::OpenEvents);
+    const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
+    ASSERT_TRUE(peer);
+    const auto event = [](std::size_t size) {
+        return std::string(base::AsText(Event{TapeServerEvent::DeviceChanged, base::Bytes(size)}.Encode()));
+    };
+    std::vector<desktop::Packet> packets = {
+        {""},
+        {"FS1"},
+        {"FS1", ""},
+        {"FS1", "\0\0\0\0\x2A\0\0"s},
+        {"FS1", event(1025)},
+        {"FS1", event(65000)},
+        {"FS1", event(0), event(0)},
+        {std::string(300, 'F'), event(0)},
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 200; ++round) {
+        desktop::Packet& packet = packets.emplace_back(1 + random() % 3);
+        packet[0] = random() % 2 ? "FS1" : "";
+        for (std::string& field : packet | std::views::drop(1)) {
+            field.resize(random() % 2 ? random() % 16 : random() % 2000);
+            std::ranges::generate(field, [&] { return static_cast<char>(random() % 4 ? 0 : random()); });
+        }
+    }
+    packets.push_back({"FS1", event(1024)});
+    static std::vector<std::string> traces;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { traces.push_back(line.toStdString()); });
+    window.replies.clear();
+    for (const desktop::Packet& packet : packets)
+        user.Do([&] { EXPECT_TRUE(peer->Post(packet)); });
+    qInstallMessageHandler(before);
+
+    EXPECT_THAT(traces, Contains(HasSubstr("(2 fields, the last of 65008 bytes)")));
+    ASSERT_FALSE(window.replies.empty());
+    EXPECT_EQ(window.replies.back().kind, ReplyKind::Event);
+    EXPECT_EQ(Event::Decode(window.replies.back().payload)->code, TapeServerEvent::DeviceChanged);
 }
 
 TEST_F(TapeLink, RefusesWhatTheHardwareWould)
@@ -213,6 +262,33 @@ TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
     EXPECT_EQ(Do(Code::Format, NewMediumRequestBlock{4, {"AGAIN", At({4})->serial, "WEEKLY", 0, 2}}.Encode()),
               Status::Success);
     EXPECT_EQ(std::tuple(record().id, record().name, record().IsErased()), std::tuple(id, "AGAIN", false));
+}
+
+TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)
+{
+    constexpr tapeserver::Place kWeek3{1, 4};
+    const std::string serial = At(kWeek3)->serial;
+    const auto holders = [&] {
+        std::vector<records::TapeRecord> live;
+        for (const records::TapeRecord& record : records::Load<records::TapeRecord>(Database())) {
+            if (record.serialNumber == serial && !record.IsErased())
+                live.push_back(record);
+        }
+        return live;
+    };
+    // An old copy that was written back over a newer format no longer names the medium.
+    records::Table<records::TapeRecord> tapes(Database() / records::TapeRecord::kFileName, btrieve::OpenMode::Update);
+    records::TapeRecord stale = tapes.FindById(holders().at(0).id).value();
+    stale.name = "OLD";
+    stale.mediaId = 1;
+    ASSERT_TRUE(tapes.Update(stale));
+
+    const SlotListRequestBlock<TapeMediaEntry> format{
+        1, kNoDevice, {{kWeek3.slot, {"AGAIN", serial, "", 0, kFormatMedium}}}};
+    EXPECT_EQ(Do(Code::FormatSlots, format.Encode()), Status::Success);
+    ASSERT_EQ(holders().size(), 1u);
+    EXPECT_EQ(std::tuple(holders()[0].id, holders()[0].name, holders()[0].mediaId),
+              std::tuple(stale.id, "AGAIN", At(kWeek3)->id));
 }
 
 TEST_F(TapeLink, APoolNeverProposesASerialThatIsInUse)

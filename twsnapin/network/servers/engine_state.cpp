@@ -71,6 +71,11 @@ bool NWISTWSERVER(std::string_view server)
     return NWSERVERLOGGEDINBYNAME(server) && TWGetTarnwellStatus(NWGETSERVERCONNID(server));
 }
 
+bool IsEngineStateUnwritable(std::string_view server)
+{
+    return TWGetTarnwellStatus(NWGETSERVERCONNID(server)).Error() == nw::kInsufficientSpace;
+}
+
 nw::Code TWCheckServerAccess(MaybeText server)
 {
     if (!server)
@@ -87,8 +92,10 @@ nw::Code TWCheckServerAccess(MaybeText server)
         return refuse(kNoHomeDirectory, "TWCheckServerAccess :TWGetHomeDirectory failed ,Server %s\n");
     if (!dos::Exists(*home))
         return refuse(kHomeUnreachable, "TWCheckServerAccess :access failed ,Server %s\n");
-    if (!TWGetTarnwellStatus(connection))
-        return refuse(kEngineNotRunning, "TWCheckServerAccess :TWGetTarnwellStatus failed ,Server %s\n");
+    // Where nothing can be written the state cannot be read, which says nothing of the engine.
+    if (const auto state = TWGetTarnwellStatus(connection); !state)
+        return refuse(state.Error() == nw::kInsufficientSpace ? state.Error() : kEngineNotRunning,
+                      "TWCheckServerAccess :TWGetTarnwellStatus failed ,Server %s\n");
     return nw::kOk;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/netware/directory_session.h"
+#include "testing/core/full_disk.h"
 #include "twsnapin/network/directory/search.h"
 #include "twsnapin/network/servers/engine_state.h"
 #include "twsnapin/network/servers/enum_server.h"
@@ -80,6 +81,15 @@ TEST_F(Servers, AccessIsCheckedStepByStep)
     EXPECT_EQ(TWIsValidServerConn("SRV"), nw::kOk);
     srv.LogIn();
     EXPECT_EQ(TWIsValidServerConn("SRV"), kBinderyConnectionWanted);
+}
+
+TEST_F(Servers, AFullDiskIsNotTakenForAServerWithoutTheEngine)
+{
+    a.InstallProduct();
+    const twtest::FullDisk full;
+    EXPECT_EQ(TWIsValidServerConn("A"), nw::kInsufficientSpace);
+    EXPECT_TRUE(IsEngineStateUnwritable("A"));
+    EXPECT_FALSE(IsEngineStateUnwritable("NOWHERE"));
 }
 
 TEST_F(Servers, ProductServersAdvertiseOrAreLoggedInTo)

@@ -12,7 +12,6 @@
 #include "twstatus/app/jobs/job_view.h"
 #include "twstatus/app/jobs/server_window.h"
 #include "twstatus/app/jobs/session/session_sheet.h"
-#include "twstatus/app/support/host_state.h"
 #include "twstatus/app/support/resources.h"
 #include "twstatus/controls/tip_bar/tool_tip_bar.h"
 
@@ -205,7 +204,7 @@ void CJSWnd::ReportLostHost()
         (twnet::NWGETSERVERCONNID(host_) != 0 && twnet::NWISTWSERVER(host_)))
         return;
     connectionLost_ = true;
-    _TARNWELLMSGBOX3(this, IsHostStateUnwritable(host_) ? Text::HostFilesNotWritten : Text::HostConnectionLost,
+    _TARNWELLMSGBOX3(this, twnet::IsEngineStateUnwritable(host_) ? Text::HostFilesNotWritten : Text::HostConnectionLost,
                      Box::Exclamation);
 }
 

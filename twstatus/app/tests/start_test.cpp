@@ -8,6 +8,7 @@
 #include "standins/twcore/host_program.h"
 #include "standins/twdb/twdb.h"
 #include "standins/twutil/login_dialog.h"
+#include "testing/core/disk_waits.h"
 #include "testing/core/full_disk.h"
 #include "twsnapin/util/product_ini.h"
 #include "twstatus/app/jobs/job_window.h"
@@ -27,7 +28,9 @@ base::IniFile SettingsIni()
 TEST_F(Startup, TheDemoComesUpMaximisedWithItsJobs)
 {
     demo::BuildSite();
+    const twtest::DiskWaits waits;
     ASSERT_TRUE(Start());
+    EXPECT_EQ(waits.Count(), 0);
     EXPECT_EQ(Frame().HostServer(), "FS1");
     EXPECT_TRUE(Frame().isMaximized());
     EXPECT_TRUE(Frame().JobWindow()->isMaximized());

@@ -85,9 +85,15 @@ int FillPoolCombo(const CTSDoc& document, QComboBox& combo, bool includeNoPoolNa
 
 bool IsMediaSerialFree(const CTSDoc& document, const std::string& serial)
 {
+    return !FindMediaSerialHolder(document, serial);
+}
+
+std::optional<TapeRecord> FindMediaSerialHolder(const CTSDoc& document, const std::string& serial)
+{
     const TapeRecord like{.serialNumber = serial.substr(0, kLongestSerial)};
-    return std::ranges::all_of(Open<TapeRecord>(document).FindAll(TapeRecord::BySerialNumber, like),
-                               &TapeRecord::IsErased);
+    const auto records = Open<TapeRecord>(document).FindAll(TapeRecord::BySerialNumber, like);
+    const auto live = std::ranges::find_if_not(records, &TapeRecord::IsErased);
+    return live != records.end() ? std::optional(*live) : std::nullopt;
 }
 
 } // namespace unitdesk

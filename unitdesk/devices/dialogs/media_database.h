@@ -22,5 +22,7 @@ int FillPoolCombo(const CTSDoc& document, QComboBox& combo, bool includeNoPoolNa
 
 /// False only when a medium that is not erased is known to carry the serial.
 bool IsMediaSerialFree(const CTSDoc& document, const std::string& serial);
+/// The record of that medium.
+std::optional<records::TapeRecord> FindMediaSerialHolder(const CTSDoc& document, const std::string& serial);
 
 } // namespace unitdesk

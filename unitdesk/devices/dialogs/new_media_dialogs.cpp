@@ -2,6 +2,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/dos_time.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "unitdesk/devices/dialogs/character_filter.h"
 #include "unitdesk/devices/dialogs/labelling.h"
@@ -64,7 +65,7 @@ void CPoolSerialDlg::OnPoolChanged()
     serial_->SetBytes(serial);
 }
 
-bool CPoolSerialDlg::CheckSerial(Text missing, Text taken)
+bool CPoolSerialDlg::CheckSerial(Text missing, Text taken, Text takenByAnother)
 {
     const std::string serial = serial_->Bytes();
     const auto isFree = [&] {
@@ -72,7 +73,12 @@ bool CPoolSerialDlg::CheckSerial(Text missing, Text taken)
     };
     if (!serial.empty() && (serialFromMedium_ || isFree()))
         return true;
-    Reject(serial.empty() ? missing : taken, serial_, ui::Box::Exclamation);
+    // Another entry of the batch has no record yet that could name it.
+    const auto holder = Document() && !serial.empty() ? FindMediaSerialHolder(*Document(), serial) : std::nullopt;
+    if (holder && !holder->name.empty())
+        Reject(base::FormatText(LoadResString(taken), holder->name), serial_, ui::Box::Exclamation);
+    else
+        Reject(serial.empty() ? missing : takenByAnother, serial_, ui::Box::Exclamation);
     return false;
 }
 
@@ -132,7 +138,7 @@ Outcome CNewMediaDlg::OnOK()
         return Reject(Text::NameMissing, name_, ui::Box::Exclamation);
     if (!ValidateTexts())
         return Outcome::Stay;
-    if (!CheckSerial(Text::SerialMissing, Text::SerialTaken) || !expiry_->Validate())
+    if (!CheckSerial(Text::SerialMissing, Text::SerialTaken, Text::SerialTakenByAnother) || !expiry_->Validate())
         return Outcome::Stay;
     const QDate date = expiry_->Date().value_or(QDate());
     const auto expiry = ExpiryTime(date);
@@ -160,7 +166,7 @@ Outcome CPoolNamedMediaDlg::InitFor(const CMediaRecord& medium)
 
 Outcome CPoolNamedMediaDlg::OnOK()
 {
-    if (!CheckSerial(Text::AssignSerialMissing, Text::AssignSerialTaken))
+    if (!CheckSerial(Text::AssignSerialMissing, Text::AssignSerialTaken, Text::AssignSerialTakenByAnother))
         return Outcome::Stay;
     return Accept({.name = NameFromPool(Pool(), serial_->Bytes()), .flags = tape::kAssignMedium});
 }

@@ -31,8 +31,9 @@ protected:
     std::optional<std::string> TakeSerialOf(const CMediaRecord& medium);
     /// Selects the pool, or else the first, and proposes a serial if there is none.
     void ShowPool(const std::string& pool);
-    /// False, after its complaint, for a serial that is missing or taken.
-    bool CheckSerial(Text missing, Text taken);
+    /// False, after its complaint, for a serial that is missing or taken. `taken` names the medium that holds it,
+    /// `takenByAnother` says the same where no medium can be named.
+    bool CheckSerial(Text missing, Text taken, Text takenByAnother);
     /// `medium` lacks only pool, serial and the flags that tell where that came from.
     ui::Outcome Accept(tape::NewMedium medium);
 

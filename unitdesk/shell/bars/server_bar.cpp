@@ -14,11 +14,33 @@ constexpr int kComboWidth = 160;
 constexpr int kFilterImage = 0;
 constexpr int kActiveFilterImage = 10;
 
+/// Tells before its list drops down, which a click can make happen with no focus-in first, or with one that only
+/// comes afterwards.
+class ServerBox : public QComboBox {
+public:
+    ServerBox(QWidget* parent, std::function<void()> beforePopup)
+        : QComboBox(parent), beforePopup_(std::move(beforePopup))
+    {
+    }
+
+private:
+    void showPopup() override
+    {
+        beforePopup_();
+        QComboBox::showPopup();
+    }
+
+    std::function<void()> beforePopup_;
+};
+
 } // namespace
 
 CServerBar::CServerBar(ui::Commands& commands)
     : SizedToolBar(commands, Bitmap::ServerBarSmall, Bitmap::ServerBarBig),
-      combo_(ui::Control<QComboBox>(kServerBox, this))
+      combo_(ui::Control<ServerBox>(kServerBox, this, [this] {
+          if (onServerBoxEntered)
+              onServerBoxEntered();
+      }))
 {
     SetButtons({Command::Filter,    kSeparator, Command::Information,   kSeparator,     kSeparator, kSeparator,
                 Command::Configure, kSeparator, Command::Compression,   Command::Clean, kSeparator, Command::Mount,
@@ -67,11 +89,12 @@ nw::Code CServerBar::ScanTapeServers()
         return connection.Error();
     const std::string selected = GetSelectedServerName();
     combo_->clear();
-    for (const std::string& server : RunningTapeServers())
+    const auto servers = RunningTapeServers();
+    for (const std::string& server : servers.ValueOr({}))
         AddServerName(server);
     if (!selected.empty())
         SelectServerName(selected);
-    return {};
+    return servers.Error();
 }
 
 void CServerBar::SetFilterButtonImage(bool active)

@@ -21,7 +21,8 @@ public:
     void AddServerName(const std::string& name);
     /// The first entry that begins with the name; failing that, the selected one or else the first.
     void SelectServerName(const std::string& name);
-    /// Lists the running tape servers, and keeps the selection if it can. Changes nothing without a network.
+    /// Lists the running tape servers, and keeps the selection if it can. Changes nothing without a network. Lists none
+    /// and fails with nw::kInsufficientSpace where they could not be told because nothing could be written.
     nw::Code ScanTapeServers();
 
     void SetFilterButtonImage(bool active);
@@ -29,7 +30,7 @@ public:
     int GetControlId(int index) const override;
 
     std::function<void()> onServerChosen;
-    /// The box has got the focus, other than back from its own list.
+    /// The box has got the focus, other than back from its own list, or its list is about to drop down.
     std::function<void()> onServerBoxEntered;
 
 private:

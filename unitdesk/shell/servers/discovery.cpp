@@ -31,12 +31,16 @@ void MarkAdvertised(nw::Connection connection, const Advertisement& advertisemen
     }
 }
 
-bool RunsTapeServer(nw::Connection connection)
+/// Fails with nw::kInsufficientSpace where nothing could be written to read the state, which says nothing of the tape
+/// server.
+nw::Result<bool> RunsTapeServer(nw::Connection connection)
 {
     if (!nw::GetConnectionStatus(connection).ValueOr({}).Has(nw::kLoggedIn))
         return false;
     // Opening makes the semaphore if nobody holds it, so our own opening proves nothing.
     const auto semaphore = nw::Semaphore::Open(connection, kRunningSemaphore);
+    if (semaphore.Error() == nw::kInsufficientSpace)
+        return semaphore.Error();
     return semaphore && semaphore->OpenCount() > 1 && semaphore->Examine().ValueOr({}).value == kRunning;
 }
 
@@ -48,7 +52,7 @@ std::uint16_t FindServerKinds(const CServerEntry& entry)
     const auto advertises = [&](const Advertisement& advertisement) {
         return bool(nw::ScanObject(*connection, advertisement.prefix + entry.name, advertisement.type));
     };
-    const bool tape = advertises(kTape) || RunsTapeServer(nw::GetConnectionID(entry.name).ValueOr(0));
+    const bool tape = advertises(kTape) || RunsTapeServer(nw::GetConnectionID(entry.name).ValueOr(0)).ValueOr(false);
     return (tape ? kTapeServer : 0) | (advertises(kJukebox) ? kJukeboxServer : 0);
 }
 
@@ -141,7 +145,7 @@ void ScanServers(ServerMap& map)
         }
     }
     MarkAdvertised(*home, kTape, map);
-    for (const std::string& name : RunningTapeServers()) {
+    for (const std::string& name : RunningTapeServers().ValueOr({})) {
         if (CServerEntry* entry = FindServer(name, map))
             entry->kinds |= kTapeServer;
     }
@@ -168,12 +172,17 @@ bool IsJukeboxServer(CServerEntry& entry, bool force)
     return HasKind(entry, kJukeboxServer, force);
 }
 
-std::vector<std::string> RunningTapeServers()
+nw::Result<std::vector<std::string>> RunningTapeServers()
 {
     std::vector<std::string> servers;
     for (const nw::Connection listed : nw::GetConnectionList().ValueOr({})) {
         const auto name = nw::GetFileServerName(listed);
-        if (name && RunsTapeServer(nw::GetConnectionID(*name).ValueOr(listed)))
+        if (!name)
+            continue;
+        const auto runs = RunsTapeServer(nw::GetConnectionID(*name).ValueOr(listed));
+        if (!runs)
+            return runs.Error();
+        if (*runs)
             servers.push_back(*name);
     }
     return servers;

@@ -18,8 +18,9 @@ bool IsBinderyServer(CServerEntry& entry, bool attach);
 bool IsTapeServer(CServerEntry& entry, bool force);
 bool IsJukeboxServer(CServerEntry& entry, bool force);
 
-/// The file servers that the workstation is logged in to and on which a tape server runs.
-std::vector<std::string> RunningTapeServers();
+/// The file servers that the workstation is logged in to and on which a tape server runs. Fails with
+/// nw::kInsufficientSpace when a server's state could not be read because nothing could be written, as on a full disk.
+nw::Result<std::vector<std::string>> RunningTapeServers();
 
 /// Reads the three flags and the user. True for a supervisor who is logged in.
 bool RefreshServerState(CServerEntry& entry);

@@ -1,4 +1,5 @@
 #include "platform/base/faults.h"
+#include "testing/core/disk_waits.h"
 #include "unitdesk/shell/support/settings.h"
 #include "unitdesk/testing/unitdesk_test.h"
 
@@ -35,6 +36,17 @@ TEST_F(Application, SwitchesDecideSplashAndFirstWindow)
         EXPECT_EQ(Frame().Children().size(), windows);
         EXPECT_TRUE(Frame().isMaximized());
     }
+}
+
+TEST_F(Application, AStartWaitsForNoDisk)
+{
+    site::AddServer("FS1").InstallProduct().RunTapeServer().LogIn();
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Start({"-d"}); // the tape server makes its tables on a new site
+    Exit();
+    const twtest::DiskWaits waits;
+    Start({"-d"});
+    EXPECT_EQ(waits.Count(), 0);
 }
 
 TEST_F(Application, EndsWithItsOneMessageWithoutResources)

@@ -1,5 +1,6 @@
 #include "unitdesk/testing/server_window_test.h"
 
+#include "testing/core/full_disk.h"
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/shell/servers/login_dialogs.h"
 #include "unitdesk/shell/servers/server_dialog.h"
@@ -66,6 +67,18 @@ TEST_F(ServerWindows, ListsAServerOnceTheOperatorHasLoggedInToIt)
     user.Show(&Frame());
     EnterServerBox();
     EXPECT_THAT(Servers(), ElementsAre("FS1", "FS3"));
+}
+
+TEST_F(ServerWindows, TheListThatDropsDownHoldsAServerLoggedInToWhileTheBoxHadTheFocus)
+{
+    StartOnDemoServer();
+    EnterServerBox();
+    site::AddServer("FS3").RunTapeServer().LogIn();
+    auto* box = Window().Get<QComboBox>(CServerBar::kServerBox);
+    ASSERT_TRUE(box->hasFocus());
+    user.Do([&] { QTest::mousePress(box, Qt::LeftButton); });
+    EXPECT_THAT(Servers(), ElementsAre("FS1", "FS3"));
+    user.Do([&] { box->hidePopup(); });
 }
 
 TEST_F(ServerWindows, TipsGoOnAfterTheServerListHasBeenOpen)
@@ -139,6 +152,18 @@ TEST_F(ServerWindows, WaitsEmptyUntilAServerRuns)
     Window().Choose(CServerBar::kServerBox, "FS1");
     EXPECT_TRUE(Tree().isVisible() && ServerWindow().ViewBar().isVisible());
     EXPECT_TRUE(user.CanRun(Command::Configure));
+}
+
+TEST_F(ServerWindows, AFullDiskIsNotTakenForServersWithoutATapeServer)
+{
+    {
+        const twtest::FullDisk full;
+        Start({});
+        const QWidget* notice = ServerWindow().childAt(ServerWindow().rect().center());
+        EXPECT_EQ(notice->accessibleName(), LoadResString(Text::ServerFilesNotWritten));
+    }
+    EnterServerBox();
+    EXPECT_THAT(Servers(), ElementsAre("FS1"));
 }
 
 TEST_F(ServerWindows, DeviceCommandsNeedTheKindTheRightAndThePanes)

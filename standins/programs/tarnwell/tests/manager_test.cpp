@@ -1,19 +1,57 @@
+#include "common/records/database.h"
+#include "common/tape_protocol/request_blocks.h"
 #include "platform/desktop/dde.h"
 #include "standins/demo/demo.h"
 #include "standins/programs/tarnwell/manager_window.h"
 #include "standins/site/builder.h"
+#include "standins/tapeserver/server.h"
 #include "testing/core/full_disk.h"
 #include "testing/operator/operator_test.h"
 
 using namespace std::chrono_literals;
 using enum manager::ManagerWindow::Control;
 using twtest::Dialog;
+using namespace records;
 
 namespace {
 
 // Of the record sheets.
-enum { kAct = 51, kOk = 53, kTabs = 301, kSet = 487 };
+enum { kAct = 51, kCancel = 52, kOk = 53, kTabs = 301, kLocation = 472, kSet = 487, kRetention = 742 };
+constexpr int kSerialColumn = 1;
 constexpr int kStateColumn = 2;
+
+base::HostPath Database()
+{
+    return site::Server("FS1").Locate("SYS:TARNWELL\\DATABASE");
+}
+
+const manager::RecordKind& KindNamed(const QString& name)
+{
+    return *std::ranges::find(manager::RecordKinds(), name, &manager::RecordKind::name);
+}
+
+/// What a second manager does: it opens the tape and saves it in the save set.
+void AnotherManagerEntersTheSaveSet(const QString& tape)
+{
+    const manager::RecordKind& tapes = KindNamed("Tapes");
+    const std::vector<manager::ListedRecord> all = tapes.list().value();
+    for (const manager::ListedRecord& listed : all) {
+        if (listed.cells.first() == tape) {
+            TapeRecord record = TapeRecord::Decode(listed.bytes).value();
+            record.set = TapeSet::Save;
+            ASSERT_EQ(tapes.store(record.Encode(), listed.bytes), manager::Stored::Yes);
+        }
+    }
+}
+
+/// What UNITDESK's Format does to a slot of FS1's library, counted from 1.
+void FormatSlot(std::uint32_t slot, tape::NewMedium medium)
+{
+    const tape::SlotListRequestBlock<tape::TapeMediaEntry> block{1, tape::kNoDevice, {{slot - 1, std::move(medium)}}};
+    const auto answer = tapeserver::Serve("FS1", nw::GetConnectionID("FS1").ValueOr(0),
+                                          tape::TapeRequestCode::FormatSlots, block.Encode());
+    ASSERT_EQ(answer.value().replies.at(0).status, tape::Status::Success);
+}
 
 class Manager : public twtest::OperatorTest {
 protected:
@@ -99,20 +137,104 @@ TEST_F(Manager, SaysThatAFullDiskKeptTheRecordFromBeingStored)
     EXPECT_THAT(window.Items(kRecords), testing::Not(testing::Contains("CELLAR")));
 }
 
+TEST_F(Manager, StoresNothingThatAnotherProgramChangedSinceTheDialogOpened)
+{
+    const auto sendOffSite = [](Dialog& sheet) { sheet.Choose(kLocation, "Off site"); };
+    const auto enterTheSaveSet = [] { AnotherManagerEntersTheSaveSet("WEDNESDAY"); };
+    const auto formatWeek3Anew = [] { FormatSlot(5, {"REFMT3", "2003", "WEEKLY", 0, tape::kFormatMedium}); };
+    // The format takes the pool's proposal, which moves on.
+    const auto formatFromDaily = [] {
+        FormatSlot(7, {"NEW", "1007", "DAILY", 0,
+                       tape::kFormatMedium | tape::kAssignMedium | tape::kNewSerial | tape::kProposedSerial});
+    };
+    struct Race {
+        QString kind, record;
+        std::function<void(Dialog&)> edit;
+        std::function<void()> meanwhile;
+        int column;
+        QString shown;
+    };
+    const Race races[] = {
+        {"Tapes", "WEDNESDAY", sendOffSite, enterTheSaveSet, kStateColumn, "Save set"},
+        {"Tapes", "WEEK3", sendOffSite, formatWeek3Anew, 0, "REFMT3"},
+        {"Tape pools", "DAILY", [](Dialog& sheet) { sheet.Type(kRetention, "9"); }, formatFromDaily, kSerialColumn,
+         "1008"},
+    };
+    for (const Race& race : races) {
+        SCOPED_TRACE(race.record.toStdString());
+        window.Choose(kKinds, race.kind);
+        Select(race.record);
+        std::tuple<std::vector<TapeRecord>, std::vector<PoolRecord>> written;
+        window.Click(
+            kEdit,
+            [&](Dialog& sheet) {
+                race.edit(sheet);
+                race.meanwhile();
+                written = {Load<TapeRecord>(Database()), Load<PoolRecord>(Database())};
+                sheet.Click(kOk);
+            },
+            twtest::Box("Another program has changed this record since you opened it, so your changes were not "
+                        "stored. Open the record again to see it as it is now."));
+        EXPECT_EQ(written, std::tuple(Load<TapeRecord>(Database()), Load<PoolRecord>(Database())));
+        EXPECT_EQ(Records().currentItem()->text(race.column), race.shown);
+    }
+}
+
+TEST_F(Manager, SaysThatARecordOrItsFileIsNoLongerThere)
+{
+    const auto deleteMonday = [] {
+        Table<TapeRecord> tapes(Database() / TapeRecord::kFileName, btrieve::OpenMode::Update);
+        const std::vector<TapeRecord> all = tapes.All();
+        ASSERT_TRUE(tapes.FindById(std::ranges::find(all, "MONDAY", &TapeRecord::name)->id) && tapes.Delete());
+    };
+    const std::tuple<QString, std::function<void()>, QString> vanishings[] = {
+        {"MONDAY", deleteMonday,
+         "Another program has deleted this record since you opened it, so your changes were not stored."},
+        {"TUESDAY", [] { std::filesystem::remove(Database() / TapeRecord::kFileName); },
+         "The record could not be stored, because the file that holds these records is no longer there."},
+    };
+    window.Choose(kKinds, "Tapes");
+    for (const auto& [tape, vanish, sentence] : vanishings) {
+        Select(tape);
+        window.Click(
+            kEdit,
+            [&](Dialog& sheet) {
+                sheet.Choose(kLocation, "Off site");
+                vanish();
+                sheet.Click(kOk);
+            },
+            twtest::Box(sentence));
+    }
+}
+
+TEST_F(Manager, SaysThatAFullDiskKeptItFromReadingWhichServersRunTheProduct)
+{
+    manager.reset();
+    const twtest::FullDisk full;
+    manager.emplace();
+    window = user.Show(&*manager);
+    EXPECT_THAT(window.Items(kServer), testing::IsEmpty());
+    EXPECT_EQ(window.Text(kNotice), "Files could not be written on the server, for example because its disk is full. "
+                                    "Make room there and try again.");
+}
+
 TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStoredLogin)
 {
     site::Server("FS1").LogIn("Pat.Demo");
-    const auto refused = twtest::BoxWith("could not be stored. Check your rights to the database.");
     window.Choose(kKinds, "Tapes");
-    Select("WEDNESDAY");
-    window.Click(
-        kEdit,
-        [](Dialog& sheet) {
-            sheet.Choose(kSet, "Save set");
-            sheet.Click(kOk);
-        },
-        refused);
-    EXPECT_EQ(Records().currentItem()->text(kStateColumn), "Scratch set");
+    for (const QString& kind : window.Items(kKinds)) {
+        SCOPED_TRACE(kind.toStdString());
+        window.Choose(kKinds, kind);
+        EXPECT_FALSE(window.IsEnabled(kEdit));
+        EXPECT_FALSE(window.IsEnabled(kNew));
+    }
+    window.Choose(kKinds, "Tapes");
+    window.DoubleClick(kRecords, "WEDNESDAY", [](Dialog& sheet) {
+        EXPECT_FALSE(sheet.IsEnabled(kOk));
+        EXPECT_FALSE(sheet.IsEnabled(kSet));
+        sheet.Click(kCancel);
+    });
+    EXPECT_EQ(window.Text(kNotice), "You may read these records on this server, but not change them.");
 
     window.Choose(kKinds, "Passwords");
     EXPECT_THAT(window.Items(kRecords), testing::IsEmpty());

@@ -34,7 +34,11 @@ TempFile::~TempFile()
 
 bool TempFile::Create(std::string_view fallbackPrefix)
 {
-    return !path_.empty() || CreateAfter(TempDirectory() + '\\') || CreateAfter(fallbackPrefix);
+    if (!path_.empty() || CreateAfter(TempDirectory() + '\\') || CreateAfter(fallbackPrefix))
+        return true;
+    // No line can be written then either, as on a disk without a free inode.
+    failed_ = true;
+    return false;
 }
 
 bool TempFile::CreateAfter(std::string_view start)

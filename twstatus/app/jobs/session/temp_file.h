@@ -18,7 +18,7 @@ public:
     /// Does nothing unless the file is open.
     void WriteLine(std::string_view line);
     void Close();
-    /// Whether a line could not be written, as on a full disk.
+    /// Whether the file could not be created or a line could not be written, as on a full disk.
     bool HasFailed() const { return failed_; }
 
     /// The DOS path; empty until the file is created.

@@ -179,6 +179,15 @@ TEST_F(SessionInformation, TemporaryFilesFollowTempAndFallBackToTheCurrentDirect
     }
 }
 
+TEST_F(SessionInformation, ATemporaryFileThatCannotBeCreatedCountsAsNotWritten)
+{
+    // Nowhere can it be created, as on a disk without a free inode.
+    qputenv("TEMP", "C:\\NONE");
+    TempFile file;
+    EXPECT_FALSE(file.Create("C:\\NONE\\TRNJS"));
+    EXPECT_TRUE(file.HasFailed());
+}
+
 TEST(MessageLines, CodesAndTheirHelp)
 {
     EXPECT_EQ(CodedLine(Error(12345, "a\nb")), "E12345: a b");

@@ -76,6 +76,15 @@ TEST_F(ChangerDialogs, ADamagedSlotCountOffersNoMoreSlotsThanAChangerHas)
         dialog.Cancel();
     };
     user.Run(Command::Import, import);
+
+    // The range proposes what it accepts: the same count as the server works with.
+    const auto dismount = [](Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(CSlotRangeDlg::kLast), "65535");
+        dialog.Type(CSlotRangeDlg::kFirst, "65535");
+        dialog.Ok();
+    };
+    user.Run(Command::Dismount, dismount, Succeeded(Text::ResultDismountSlots));
+    EXPECT_EQ(tapeServer.LastRequest(), Request(19, "01 FF FEFF0000 FEFF0000"));
 }
 
 TEST_F(ChangerDialogs, SendsNothingWhenTheChangerTurnsBusyOrTheMediumGoes)

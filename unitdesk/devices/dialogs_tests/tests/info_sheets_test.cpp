@@ -52,6 +52,21 @@ TEST_F(InfoSheets, DevicesHaveTwoPages)
                                                        Has({"Compression: Off", "Buffer size (bytes): 1,048,576"})));
 }
 
+TEST_F(InfoSheets, ADamagedSlotCountShowsAsManySlotsAsTheServerWorksWith)
+{
+    user.Do([this] {
+        tapeServer.Change("FS1", [](tapeserver::Setup& setup) {
+            setup.Edit(7, [](tape::TapeDeviceRecord& changer) {
+                changer.slotCount = 0xFFFFFFFF;
+                changer.magazineCount = 2;
+            });
+        });
+    });
+    const std::vector<QStringList> pages = Read(Changer(7), "NORBECK");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_THAT(pages[1], Has({"Slots per magazine: 32,767", "Slots: 65,535"}));
+}
+
 TEST_F(InfoSheets, AMediumWithANameShowsItsRecordInTheDatabase)
 {
     EXPECT_THAT(Read(Slot(2), "TUESDAY"),

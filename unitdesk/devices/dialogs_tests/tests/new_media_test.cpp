@@ -84,7 +84,7 @@ TEST_F(NewMedia, RefusesATakenSerialAndAnExpiryThatIsNotAhead)
         EXPECT_EQ(dialog.Text(kExpiry), "2025-02-28");
         dialog.Type(kName, "A");
         dialog.Type(kSerial, "10x01");
-        dialog.Ok(Box(Text::SerialTaken));
+        dialog.Ok(BoxWith("MONDAY"));
         dialog.Type(kSerial, "");
         dialog.Ok(Box(Text::SerialMissing));
         dialog.Type(kSerial, "77");
@@ -95,6 +95,43 @@ TEST_F(NewMedia, RefusesATakenSerialAndAnExpiryThatIsNotAhead)
     };
     user.Run(Command::Format, format, Succeeded(Text::ResultFormat));
     EXPECT_EQ(SentToDrive().flags, 3u);
+}
+
+TEST_F(NewMedia, ATakenSerialIsRefusedWithTheNameOfTheMediumThatHoldsIt)
+{
+    StartOnDemoServer();
+    const auto requests = tapeServer.Codes();
+    Select(Slot(7));
+    user.Run(Command::Format, [](Dialog& dialog) {
+        dialog.Type(kName, "NEW");
+        dialog.Type(kSerial, "2003");
+        dialog.Ok(BoxWith("WEEK3"));
+        dialog.Cancel();
+    });
+    user.Run(Command::Assign, [](Dialog& dialog) {
+        dialog.Type(kSerial, "1001");
+        dialog.Ok(BoxWith("MONDAY"));
+        dialog.Cancel();
+    });
+
+    // Another entry of the batch holds no record yet, so the sentence cannot name it.
+    Select(Changer(1));
+    const auto formatTwo = [](Dialog& dialog) {
+        dialog.DoubleClick(CSlotListDlg::kAvailable, "  7", [](Dialog& first) {
+            first.Type(kName, "NEW");
+            first.Type(kSerial, "777");
+            first.Ok();
+        });
+        dialog.DoubleClick(CSlotListDlg::kAvailable, "  8", [](Dialog& second) {
+            second.Type(kName, "NEW");
+            second.Type(kSerial, "777");
+            second.Ok(Box(Text::SerialTakenByAnother));
+            second.Cancel();
+        });
+        dialog.Cancel();
+    };
+    user.Run(Command::Format, Box(Text::SomeDismountedMigratedProtected), formatTwo);
+    EXPECT_EQ(tapeServer.Codes(), requests);
 }
 
 TEST_F(NewMedia, AMediumKeepsItsSerialAndAnExpiryThatLiesAhead)
