@@ -76,6 +76,8 @@ std::optional<TapeRecord> Catalog::RecordOf(const Medium& before, const Medium& 
     // A serial names one medium. The record that holds it is this medium's, even where an old copy of the record
     // was written back over a newer label, and no second record may get it.
     const auto holder = base::EqualsIgnoringCase(after.serial, before.serial) ? Holder(after.serial) : std::nullopt;
+    // Unless the medium still has a record of its own, an erased one: then another medium has taken the serial since.
+    Require(!(holder && found), Status::SerialInUse);
     const auto chosen = holder ? holder : found;
     return chosen ? tapes_->FindById(chosen->id) : std::nullopt;
 }

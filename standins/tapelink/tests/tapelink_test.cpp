@@ -291,6 +291,27 @@ TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)
               std::tuple(stale.id, "AGAIN", At(kWeek3)->id));
 }
 
+TEST_F(TapeLink, AnErasedMediumKeepsItsSerialOnlyWhileNoOtherMediumHasTakenIt)
+{
+    constexpr tapeserver::Place kWednesday{1, 2};
+    constexpr tapeserver::Place kBlank{1, 6};
+    const std::string serial = At(kWednesday)->serial;
+    const auto format = [&](tapeserver::Place place, const char* name) {
+        const SlotListRequestBlock<TapeMediaEntry> block{
+            1, kNoDevice, {{place.slot, {name, serial, "", 0, kFormatMedium}}}};
+        return Do(Code::FormatSlots, block.Encode());
+    };
+    // Its record is erased, so that the serial, which the medium keeps, is free for another.
+    EXPECT_EQ(Do(Code::EraseSlots, SlotListRequestBlock<SlotModeEntry>{1, kNoDevice, {{kWednesday.slot}}}.Encode()),
+              Status::Success);
+    EXPECT_EQ(format(kBlank, "OTHER"), Status::Success);
+    const std::vector<records::TapeRecord> before = records::Load<records::TapeRecord>(Database());
+
+    EXPECT_EQ(format(kWednesday, "AGAIN"), Status::SerialInUse);
+    EXPECT_TRUE(records::Load<records::TapeRecord>(Database()) == before) << "the other medium's record stands";
+    EXPECT_TRUE(At(kWednesday)->IsBlank());
+}
+
 TEST_F(TapeLink, APoolNeverProposesASerialThatIsInUse)
 {
     const auto nextAfter = [&](std::uint32_t slot, const char* serial, std::uint32_t flags) {
