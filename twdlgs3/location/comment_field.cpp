@@ -35,8 +35,11 @@ void CommentField::CutExcess()
     QTextCursor cursor = textCursor();
     cursor.joinPreviousEditBlock();
     for (std::size_t size = Bytes().size(); size > limit_ && !cursor.atStart();) {
-        size -= cursor.atBlockStart() ? 2 : 1;
-        cursor.deletePreviousChar();
+        const bool lineBreak = cursor.atBlockStart();
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        // A character can take two bytes.
+        size -= lineBreak ? 2 : base::ToBytes(cursor.selectedText()).size();
+        cursor.removeSelectedText();
     }
     cursor.endEditBlock();
 }

@@ -117,6 +117,18 @@ TEST_F(LocationDialog, TheCommentTakesWhatTheRecordHoldsCountingLineBreaksTwice)
         sheet.Click(kOk);
     });
     EXPECT_EQ(location.comment, "One\r\n" + std::string(74, 'x'));
+
+    // A character of two bytes counts twice, and no more is cut than the limit needs.
+    base::SetDoubleByteSystem(true);
+    Open(DBM_EDIT, [](Dialog& sheet) {
+        sheet.Paste(kComment, QString(50, u'日'));
+        EXPECT_EQ(sheet.Text(kComment), QString(39, u'日'));
+        sheet.Click(kOk);
+    });
+    std::string doubleBytes;
+    for (int character = 0; character < 39; ++character)
+        doubleBytes += "\x93\xFA";
+    EXPECT_EQ(location.comment, doubleBytes);
 }
 
 } // namespace
