@@ -68,10 +68,11 @@ void CPoolSerialDlg::OnPoolChanged()
 bool CPoolSerialDlg::CheckSerial(Text missing, Text taken, Text takenByAnother)
 {
     const std::string serial = serial_->Bytes();
-    const auto isFree = [&] {
-        return (!Document() || IsMediaSerialFree(*Document(), serial)) && (!batch_ || batch_->IsSerialFree(serial));
-    };
-    if (!serial.empty() && (serialFromMedium_ || isFree()))
+    const auto isFreeInDatabase = [&] { return !Document() || IsMediaSerialFree(*Document(), serial); };
+    const auto isFree = [&] { return isFreeInDatabase() && (!batch_ || batch_->IsSerialFree(serial)); };
+    // A blank medium keeps its serial, which another medium may have been given since its label was erased.
+    const auto isOwn = [&] { return !(medium_ && IsMediaState40097(medium_->Media())) || isFreeInDatabase(); };
+    if (!serial.empty() && (serialFromMedium_ ? isOwn() : isFree()))
         return true;
     // Another entry of the batch has no record yet that could name it.
     const auto holder = Document() && !serial.empty() ? FindMediaSerialHolder(*Document(), serial) : std::nullopt;

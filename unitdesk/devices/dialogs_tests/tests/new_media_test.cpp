@@ -134,6 +134,40 @@ TEST_F(NewMedia, ATakenSerialIsRefusedWithTheNameOfTheMediumThatHoldsIt)
     EXPECT_EQ(tapeServer.Codes(), requests);
 }
 
+TEST_F(NewMedia, AnErasedMediumIsRefusedTheSerialThatAnotherMediumHasBeenGivenSince)
+{
+    StartOnDemoServer();
+    const auto anyDrive = [](Dialog& choice) { choice.Ok(); };
+    Select(Slot(3));
+    user.Run(
+        Command::Erase,
+        [&](Dialog& dialog) {
+            dialog.Click(CMediaModeDlg::kHeader);
+            dialog.Ok(anyDrive);
+        },
+        Succeeded(Text::ResultEraseSlots));
+    // WEDNESDAY's record is erased with its label, so its serial is free for another medium.
+    Select(Slot(7));
+    user.Run(
+        Command::Format,
+        [&](Dialog& dialog) {
+            dialog.Type(kName, "OTHER");
+            dialog.Type(kSerial, "1003");
+            dialog.Ok(anyDrive);
+        },
+        Succeeded(Text::ResultFormatSlots));
+
+    const auto requests = tapeServer.Codes();
+    Select(Slot(3));
+    user.Run(Command::Format, [](Dialog& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled(kSerial));
+        dialog.Type(kName, "AGAIN");
+        dialog.Ok(BoxWith("OTHER"));
+        dialog.Cancel();
+    });
+    EXPECT_EQ(tapeServer.Codes(), requests);
+}
+
 TEST_F(NewMedia, AMediumKeepsItsSerialAndAnExpiryThatLiesAhead)
 {
     StartOnDemoServer();
