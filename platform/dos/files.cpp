@@ -28,6 +28,13 @@ sql::Database& DetailsTable()
     return database;
 }
 
+/// Null while no details have been stored, so that a read makes no table.
+sql::Database* StoredDetails()
+{
+    sql::Database& database = nw::NetworkDatabase();
+    return nw::HasTable(database, "file_details") ? &database : nullptr;
+}
+
 std::string InSite(const base::HostPath& directory)
 {
     return directory.lexically_relative(base::SiteDirectory());
@@ -37,11 +44,11 @@ std::string InSite(const base::HostPath& directory)
 Details DetailsOf(const base::HostPath& file)
 {
     const auto details = Answer("ReadFileDetails", [&] {
-        sql::Database& database = nw::NetworkDatabase();
-        if (!nw::HasTable(database, "file_details"))
+        sql::Database* database = StoredDetails();
+        if (!database)
             return Details{};
-        auto row = database.Query("SELECT attributes, owner FROM file_details WHERE directory = ? AND name = ?",
-                                  InSite(file.parent_path()), base::DosName(file));
+        auto row = database->Query("SELECT attributes, owner FROM file_details WHERE directory = ? AND name = ?",
+                                   InSite(file.parent_path()), base::DosName(file));
         return row.Next() ? Details{row.Get<Attributes>(0), row.Get<nw::ObjectId>(1)} : Details{};
     });
     return details.ValueOr({});
@@ -51,11 +58,11 @@ std::map<std::string, Details> DetailsIn(const base::HostPath& directory)
 {
     std::map<std::string, Details> details;
     Answer("ReadFileDetails", [&] {
-        sql::Database& database = nw::NetworkDatabase();
-        if (!nw::HasTable(database, "file_details"))
+        sql::Database* database = StoredDetails();
+        if (!database)
             return;
         for (const sql::Row& row :
-             database.Query("SELECT name, attributes, owner FROM file_details WHERE directory = ?", InSite(directory)))
+             database->Query("SELECT name, attributes, owner FROM file_details WHERE directory = ?", InSite(directory)))
             details[row.Text(0)] = {row.Get<Attributes>(1), row.Get<nw::ObjectId>(2)};
     });
     return details;
