@@ -3,12 +3,11 @@
 #include "testing/core/disk_waits.h"
 #include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
+#include "testing/core/small_disk.h"
 
 #include <csignal>
 #include <random>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,28 +97,15 @@ TEST_F(SqlDatabase, FailuresAreToldApart)
 
 TEST_F(SqlDatabase, ADiskWithoutAFreeInodeIsFull)
 {
-    // A small disk, mounted for a child process alone, so that it goes with it.
-    constexpr int kNoDisk = 2;
     const base::HostPath disk = base::SiteDirectory() / "disk";
-    std::filesystem::create_directory(disk);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "nr_inodes=16") != 0)
-            std::_Exit(kNoDisk);
+    const auto failed = twtest::OnSmallDisk(disk, {.inodes = 16}, [&] {
         Database items(disk / "items.db", OpenMode::Create);
         items.ExecuteScript("CREATE TABLE items(value)");
-        for (int number = 0; ::creat((disk / std::to_string(number)).c_str(), S_IRUSR) >= 0; ++number) {
-        }
-        const auto failure = FailureOf([&] { items.Execute("INSERT INTO items VALUES(1)"); });
-        std::_Exit(failure == Failure::Full ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kNoDisk)
-        GTEST_SKIP() << "no disk can be mounted here";
-    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS);
+        twtest::UseAllInodes(disk);
+        return FailureOf([&] { items.Execute("INSERT INTO items VALUES(1)"); }) == Failure::Full ? 0 : 1;
+    });
+    ASSERT_TRUE(failed.has_value()) << "no disk can be mounted here";
+    EXPECT_EQ(*failed, 0);
 }
 
 TEST_F(SqlDatabase, AReaderFindsTheOldStateAfterAWriterWasKilled)
