@@ -35,7 +35,8 @@ std::string Successor(std::string digits)
 
 } // namespace
 
-Catalog::Catalog(std::string_view server) : tapes_(OpenTable<TapeRecord>(server)), pools_(OpenTable<PoolRecord>(server))
+Catalog::Catalog(std::string_view server)
+    : server_(server), tapes_(OpenTable<TapeRecord>(server)), pools_(OpenTable<PoolRecord>(server))
 {
 }
 
@@ -63,9 +64,24 @@ std::optional<TapeRecord> Catalog::Holder(const std::string& serial)
     return live != records.end() ? std::optional(*live) : std::nullopt;
 }
 
-bool Catalog::IsInUse(const std::string& serial)
+bool Catalog::IsKeptByAnother(const std::string& serial, const Medium& medium)
 {
-    return Holder(serial).has_value();
+    if (serial.empty())
+        return false;
+    std::vector<Medium> others = Hardware(server_).Media();
+    // The request has not changed the medium yet, so that it is still among them.
+    if (const auto self = std::ranges::find(others, medium); self != others.end())
+        others.erase(self);
+    // A medium that has no record of its own still carries what was written on it. Only an erase gives a serial up,
+    // and leaves the erased record that says so.
+    return std::ranges::any_of(others, [&](const Medium& other) {
+        return base::EqualsIgnoringCase(other.serial, serial) && !(other.IsBlank() && Find(other));
+    });
+}
+
+bool Catalog::IsInUse(const std::string& serial, const Medium& medium)
+{
+    return Holder(serial).has_value() || IsKeptByAnother(serial, medium);
 }
 
 std::optional<TapeRecord> Catalog::RecordOf(const Medium& before, const Medium& after)
@@ -77,7 +93,8 @@ std::optional<TapeRecord> Catalog::RecordOf(const Medium& before, const Medium& 
     // was written back over a newer label, and no second record may get it.
     const auto holder = base::EqualsIgnoringCase(after.serial, before.serial) ? Holder(after.serial) : std::nullopt;
     // Unless the medium still has a record of its own, an erased one: then another medium has taken the serial since.
-    Require(!(holder && found), Status::SerialInUse);
+    // Nor while another medium carries the serial, whose record it can be.
+    Require(!(holder && (found || IsKeptByAnother(after.serial, before))), Status::SerialInUse);
     const auto chosen = holder ? holder : found;
     return chosen ? tapes_->FindById(chosen->id) : std::nullopt;
 }
@@ -112,15 +129,16 @@ void Catalog::NoteNewMedium(const Medium& before, const Medium& after, const tap
 {
     if (!tapes_)
         return;
-    Require(base::EqualsIgnoringCase(after.serial, before.serial) || !IsInUse(after.serial), Status::SerialInUse);
+    Require(base::EqualsIgnoringCase(after.serial, before.serial) || !IsInUse(after.serial, before),
+            Status::SerialInUse);
     auto pool = pools_ ? pools_->Find(PoolRecord::ByName, {.name = request.pool}) : std::nullopt;
     Require(pool || !(request.flags & tape::kAssignMedium), Status::NoSuchPool);
 
     Save(before, after, pool ? pool->id : 0, request.flags & tape::kFormatMedium, device);
 
     // The next serial is the pool's proposal, so it must also pass those that were typed, or that a batch took ahead.
-    if (pool && (request.flags & tape::kNewSerial) && IsInUse(pool->nextSerial)) {
-        while (IsInUse(pool->nextSerial))
+    if (pool && (request.flags & tape::kNewSerial) && IsInUse(pool->nextSerial, before)) {
+        while (IsInUse(pool->nextSerial, before))
             pool->nextSerial = Successor(pool->nextSerial);
         Require(pools_->Update(*pool), Status::DatabaseError);
     }

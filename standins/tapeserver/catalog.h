@@ -24,12 +24,16 @@ private:
     std::optional<records::TapeRecord> Find(const Medium& medium);
     /// The record of a medium that is not erased and has the serial.
     std::optional<records::TapeRecord> Holder(const std::string& serial);
-    bool IsInUse(const std::string& serial);
+    /// Whether a medium of the server other than `medium` carries the serial and has not given it up.
+    bool IsKeptByAnother(const std::string& serial, const Medium& medium);
+    /// For any medium but `medium`.
+    bool IsInUse(const std::string& serial, const Medium& medium);
     /// The record that is to describe `after`, made the table's current record.
     std::optional<records::TapeRecord> RecordOf(const Medium& before, const Medium& after);
     void Save(const Medium& before, const Medium& after, std::uint32_t poolId, bool rewritten,
               const tape::TapeDeviceRecord& device);
 
+    std::string server_;
     std::optional<records::Table<records::TapeRecord>> tapes_;
     std::optional<records::Table<records::PoolRecord>> pools_;
 };

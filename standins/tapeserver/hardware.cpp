@@ -189,6 +189,21 @@ std::optional<Place> Hardware::SourceOf(std::uint8_t changer, std::uint8_t drive
     return slot ? std::optional(Place{changer, *slot}) : std::nullopt;
 }
 
+std::vector<Medium> Hardware::Media() const
+{
+    std::vector<Medium> media;
+    for (const sql::Row& row : Site().Query("SELECT record FROM tape_slots WHERE server = ?", server_)) {
+        if (auto medium = MediumOf(Decoded<SlotInventory>(row.Blob(0)).entries[0]))
+            media.push_back(std::move(*medium));
+    }
+    // A drive of a changer holds a medium of one of its slots.
+    for (const TapeDeviceRecord& device : Devices()) {
+        if (auto medium = device.IsChanger() || device.changerMember != 0 ? std::nullopt : MediumOf(device))
+            media.push_back(std::move(*medium));
+    }
+    return media;
+}
+
 void Hardware::Store(const TapeAdapterRecord& adapter)
 {
     Site().Execute("INSERT OR REPLACE INTO tape_adapters VALUES(?, ?, ?)", server_, adapter.number, adapter.Encode());

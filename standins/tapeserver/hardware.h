@@ -71,6 +71,9 @@ public:
     std::optional<Medium> MediumAt(Place place) const;
     /// The slot whose medium is in this drive of the changer.
     std::optional<Place> SourceOf(std::uint8_t changer, std::uint8_t drive) const;
+    /// Every medium that the server holds, each once: in the changers' slots and ports, and in the drives of no
+    /// changer.
+    std::vector<Medium> Media() const;
 
     void Store(const tape::TapeAdapterRecord& adapter);
     /// A new changer is followed by events for its slots, since its own event fetches none.

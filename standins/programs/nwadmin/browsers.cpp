@@ -163,11 +163,14 @@ private:
         const auto path = dos::ParsePath(text);
         if (text.empty() || !path || path->server.empty())
             return Reject(Say(Text::NoVolumePath), path_);
+        // The field cuts no pasted path, so that one too long is refused here as a typed or chosen one is.
+        if (const std::string full = path->Text(); std::cmp_greater(full.size(), kLongestPath))
+            return Reject(Say(Text::PathTooLong, static_cast<int>(full.size()), kLongestPath), path_);
         return Choose(path->Text());
     }
 
     QTreeWidget* tree_ = ui::Control<QTreeWidget>(BrowserControl::Items);
-    ui::TextField* path_ = ui::Control<ui::TextField>(BrowserControl::Path, kLongestPath);
+    ui::TextField* path_ = ui::Control<ui::TextField>(BrowserControl::Path);
 };
 
 } // namespace

@@ -312,6 +312,36 @@ TEST_F(TapeLink, AnErasedMediumKeepsItsSerialOnlyWhileNoOtherMediumHasTakenIt)
     EXPECT_TRUE(At(kWednesday)->IsBlank());
 }
 
+TEST_F(TapeLink, AMediumThatTheDatabaseDoesNotKnowKeepsItsSerialFromEveryOther)
+{
+    // Slot 12 gets a medium without a record, as after the database was put back from before its format.
+    constexpr tapeserver::Place kStray{1, 11};
+    const auto stray = [](const char* serial) {
+        tapeserver::Setup("FS1").Put(kStray, {.name = "STRAY", .serial = serial, .id = 0x5150, .sequence = 1});
+    };
+    const auto format = [&](std::uint32_t slot, const char* name, const char* serial, std::uint32_t flags) {
+        const SlotListRequestBlock<TapeMediaEntry> block{1, kNoDevice, {{slot, {name, serial, "DAILY", 0, flags}}}};
+        return Do(Code::FormatSlots, block.Encode());
+    };
+    const auto nextSerial = [&] { return records::Load<records::PoolRecord>(Database()).at(1).nextSerial; };
+
+    // The pool's next serial, proposed or typed, goes to no other medium, and the pool passes it by.
+    stray("1007");
+    ASSERT_EQ(nextSerial(), "1007");
+    EXPECT_EQ(format(6, "NEW", "1007", 0x13), Status::SerialInUse);
+    EXPECT_EQ(format(6, "NEW", "1007", 0x03), Status::SerialInUse);
+    EXPECT_EQ(format(6, "NEW", "1010", 0x03), Status::Success);
+    EXPECT_EQ(nextSerial(), "1008");
+
+    // Nor does a format or a copy that keeps FRIDAY's serial give it FRIDAY's record.
+    stray("1005");
+    const std::vector<records::TapeRecord> before = records::Load<records::TapeRecord>(Database());
+    EXPECT_EQ(format(kStray.slot, "AGAIN", "1005", kFormatMedium), Status::SerialInUse);
+    EXPECT_EQ(Do(Code::Copy, MediaPairRequestBlock{{0, 5}, {0, 1, kStray.slot}}.Encode()), Status::SerialInUse);
+    EXPECT_TRUE(records::Load<records::TapeRecord>(Database()) == before) << "FRIDAY's record stands";
+    EXPECT_EQ(At(kStray)->name, "STRAY");
+}
+
 TEST_F(TapeLink, APoolNeverProposesASerialThatIsInUse)
 {
     const auto nextAfter = [&](std::uint32_t slot, const char* serial, std::uint32_t flags) {

@@ -195,6 +195,42 @@ TEST_F(Objects, CreationSaysWhyItCannot)
     Run(Command::Create, "Demo", {QueueServerClass, Told(Text::NoRightToModifySchema)});
 }
 
+TEST_F(Objects, TheBrowserRefusesAPathThatIsTooLongWhetherPastedOrChosen)
+{
+    // Five levels of 60 letters lie deeper than the longest path.
+    std::vector<std::string> levels;
+    std::string deep = "SYS:";
+    for (const char letter : {'A', 'B', 'C', 'D', 'E'}) {
+        levels.emplace_back(60, letter);
+        deep += (levels.size() > 1 ? "\\" : "") + levels.back();
+    }
+    srv.AddDirectory(deep);
+    Start();
+    const twtest::Responder tooLong = twtest::BoxWith("a path on a volume can have at most 255 characters");
+    const auto browse = [&](Dialog& dialog) {
+        dialog.Click(kBrowse, [&](Dialog& browser) {
+            browser.Paste(BrowserControl::Path, "SRV/SYS:" + QString(600, u'X'));
+            browser.Ok(tooLong);
+            auto* volumes = browser.Get<QTreeWidget>(BrowserControl::Items);
+            QTreeWidgetItem* item = volumes->topLevelItem(0);
+            for (const std::string& level : levels) {
+                volumes->expandItem(item);
+                item = volumes->findItems(QString::fromStdString(level), Qt::MatchRecursive).value(0);
+                ASSERT_TRUE(item) << level;
+            }
+            volumes->setCurrentItem(item);
+            browser.Ok(tooLong);
+            browser.Cancel();
+        });
+        EXPECT_FALSE(dialog.IsEnabled(kCreate));
+        dialog.Cancel();
+    };
+    Run(Command::Create, "Demo", {QueueServerClass, browse});
+    for (const dos::FileInfo& file : dos::FindFiles("SRV/SYS:*.*", dos::kDirectory).ValueOr({}))
+        EXPECT_FALSE(file.name.starts_with("XXX")) << "made " << file.name;
+    EXPECT_FALSE(twnet::TWGetDSObjectID("SRV", kQueueServer));
+}
+
 TEST_F(Objects, AMessageDuringTheWaitDoesNotDisturbACreation)
 {
     Start();

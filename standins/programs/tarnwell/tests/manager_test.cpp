@@ -1,3 +1,4 @@
+#include "common/records/config_record.h"
 #include "common/records/database.h"
 #include "common/tape_protocol/request_blocks.h"
 #include "platform/desktop/dde.h"
@@ -7,6 +8,11 @@
 #include "standins/tapeserver/server.h"
 #include "testing/core/full_disk.h"
 #include "testing/operator/operator_test.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using enum manager::ManagerWindow::Control;
@@ -42,6 +48,22 @@ void AnotherManagerEntersTheSaveSet(const QString& tape)
             ASSERT_EQ(tapes.store(record.Encode(), listed.bytes), manager::Stored::Yes);
         }
     }
+}
+
+/// The configuration with another hour for the maintenance.
+base::Bytes WithMaintenanceAt(base::ByteView configuration, std::uint16_t hour)
+{
+    ConfigRecord changed = ConfigRecord::Decode(configuration).value();
+    changed.maintenanceHour = hour;
+    return changed.Encode();
+}
+
+/// What a second manager does: it opens the configuration and moves the maintenance to five o'clock.
+void AnotherManagerMovesTheMaintenance()
+{
+    const manager::RecordKind& configuration = KindNamed("Configuration");
+    const base::Bytes opened = configuration.list().value().at(0).bytes;
+    ASSERT_EQ(configuration.store(WithMaintenanceAt(opened, 5), opened), manager::Stored::Yes);
 }
 
 /// What UNITDESK's Format does to a slot of FS1's library, counted from 1.
@@ -142,6 +164,7 @@ TEST_F(Manager, StoresNothingThatAnotherProgramChangedSinceTheDialogOpened)
     const auto sendOffSite = [](Dialog& sheet) { sheet.Choose(kLocation, "Off site"); };
     const auto enterTheSaveSet = [] { AnotherManagerEntersTheSaveSet("WEDNESDAY"); };
     const auto formatWeek3Anew = [] { FormatSlot(5, {"REFMT3", "2003", "WEEKLY", 0, tape::kFormatMedium}); };
+    const auto keepAsItIs = [](Dialog&) {};
     // The format takes the pool's proposal, which moves on.
     const auto formatFromDaily = [] {
         FormatSlot(7, {"NEW", "1007", "DAILY", 0,
@@ -159,25 +182,64 @@ TEST_F(Manager, StoresNothingThatAnotherProgramChangedSinceTheDialogOpened)
         {"Tapes", "WEEK3", sendOffSite, formatWeek3Anew, 0, "REFMT3"},
         {"Tape pools", "DAILY", [](Dialog& sheet) { sheet.Type(kRetention, "9"); }, formatFromDaily, kSerialColumn,
          "1008"},
+        {"Configuration", "Database maintenance", keepAsItIs, AnotherManagerMovesTheMaintenance, 0,
+         "Database maintenance and client tracking"},
+    };
+    const auto stored = [] {
+        return std::tuple(Load<TapeRecord>(Database()), Load<PoolRecord>(Database()),
+                          KindNamed("Configuration").list().value().at(0).bytes);
     };
     for (const Race& race : races) {
         SCOPED_TRACE(race.record.toStdString());
         window.Choose(kKinds, race.kind);
         Select(race.record);
-        std::tuple<std::vector<TapeRecord>, std::vector<PoolRecord>> written;
+        decltype(stored()) written;
         window.Click(
             kEdit,
             [&](Dialog& sheet) {
                 race.edit(sheet);
                 race.meanwhile();
-                written = {Load<TapeRecord>(Database()), Load<PoolRecord>(Database())};
+                written = stored();
                 sheet.Click(kOk);
             },
             twtest::Box("Another program has changed this record since you opened it, so your changes were not "
                         "stored. Open the record again to see it as it is now."));
-        EXPECT_EQ(written, std::tuple(Load<TapeRecord>(Database()), Load<PoolRecord>(Database())));
+        EXPECT_EQ(written, stored());
         EXPECT_EQ(Records().currentItem()->text(race.column), race.shown);
     }
+}
+
+TEST_F(Manager, ASaveOfTheConfigurationWaitsWhileAnotherManagerSavesItAndThenFindsItChanged)
+{
+    const manager::RecordKind& configuration = KindNamed("Configuration");
+    const base::Bytes opened = configuration.list().value().at(0).bytes;
+    const base::HostPath directory = site::Server("FS1").Locate("SYS:TARNWELL\\NLM");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const base::Bytes theirs = WithMaintenanceAt(opened, 5);
+    // Between the compare and the write of its save, a manager holds the directory of the file. Only the C library
+    // may run in the copy of a process that has threads.
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const int held = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        bool saved = held >= 0 && ::flock(held, LOCK_EX) == 0 && ::write(ready[1], "!", 1) == 1;
+        ::usleep(300'000);
+        const int file = ::open((directory / "TWDB.NEW").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        saved = saved && file >= 0 && ::write(file, theirs.data(), theirs.size()) == ssize_t(theirs.size()) &&
+                ::close(file) == 0 && ::rename((directory / "TWDB.NEW").c_str(), (directory / "TWDB.CFG").c_str()) == 0;
+        ::_exit(saved ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    const bool held = ::read(ready[0], &signal, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(held);
+
+    EXPECT_EQ(configuration.store(WithMaintenanceAt(opened, 6), opened), manager::Stored::Changed);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(configuration.list().value().at(0).bytes, theirs);
 }
 
 TEST_F(Manager, SaysThatARecordOrItsFileIsNoLongerThere)
