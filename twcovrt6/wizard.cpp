@@ -3,6 +3,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/dos_time.h"
 #include "platform/base/format.h"
+#include "platform/base/unwritten.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layout.h"
 #include "standins/twcore/job_queue.h"
@@ -103,7 +104,7 @@ void CConvertWizardDlg::FillServerList()
     const auto servers = ListHostServers();
     server_->clear();
     if (!servers)
-        return Inform(LoadText(Text::HostFilesNotWritten));
+        return Inform(base::FormatText(LoadText(Text::HostFilesNotWritten), base::UnwrittenFilesText()));
     for (const std::string& server : *servers)
         server_->addItem(base::ToQString(server));
     if (!servers->empty())

@@ -1,6 +1,7 @@
 #include "platform/base/locations.h"
 
 #include "platform/base/text.h"
+#include "platform/base/unwritten.h"
 
 #include <QStandardPaths>
 
@@ -33,14 +34,33 @@ HostPath SiteDirectory()
     return HostPath(data.toStdString()) / "tarnwell" / "site";
 }
 
+namespace {
+
+bool runtimeLacksRoom = false;
+
+} // namespace
+
+bool RuntimeDirectoryLacksRoom()
+{
+    return runtimeLacksRoom;
+}
+
 HostPath RuntimeDirectory()
 {
+    runtimeLacksRoom = false;
     // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
     const HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
     for (const HostPath& parent : {runtime, HostPath("/tmp")}) {
         HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
-        if (!parent.is_absolute() || (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST))
+        if (!parent.is_absolute())
             continue;
+        if (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            // Elsewhere this program would share no socket or semaphore with the site's other programs, which found
+            // room here before: none is better.
+            if ((runtimeLacksRoom = NoteUnwritten(directory, errno)))
+                return {};
+            continue;
+        }
         struct stat status {};
         const bool found = lstat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
         if (found && status.st_uid == getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0)

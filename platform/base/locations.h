@@ -8,8 +8,10 @@ namespace base {
 HostPath SiteDirectory();
 
 /// The user's private directory for what lasts only while the machine runs, such as the sites' sockets; empty when
-/// none can be had.
+/// none can be had. One that cannot be made for want of room is noted as unwritten (platform/base/unwritten.h).
 HostPath RuntimeDirectory();
+/// Whether it was empty the last time because there was no room to make it.
+bool RuntimeDirectoryLacksRoom();
 
 /// The suite's own directories, wherever it was built or installed.
 HostPath ProgramDirectory();

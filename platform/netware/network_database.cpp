@@ -24,7 +24,11 @@ const std::string& BootId()
 /// The first program after the machine has started gives it the semaphores that the servers' programs hold.
 void AttachLiveState(sql::Database& database)
 {
-    database.AttachVolatile(LiveFile(), "live");
+    const base::HostPath live = LiveFile();
+    // A state of this process's own would share no semaphore with the site's other programs.
+    if (live.empty() && base::RuntimeDirectoryLacksRoom())
+        throw sql::Error(sql::Failure::Full, "the runtime directory cannot be made");
+    database.AttachVolatile(live, "live");
     const auto made = [&] { return database.Exists("SELECT 1 FROM live.sqlite_master WHERE name = 'semaphores'"); };
     if (made())
         return;

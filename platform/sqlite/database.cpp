@@ -1,10 +1,11 @@
 #include "platform/sqlite/database.h"
 
+#include "platform/sqlite/noting_vfs.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace sql {
@@ -12,30 +13,26 @@ namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 10'000;
 
-/// Whether no file can be created beside the database, for want of a free inode.
-bool HasNoFreeInode(const char* file)
+/// SQLite tells a full disk only by ENOSPC. A full quota, or a file that may grow no further, fails the same write, and
+/// a journal that cannot be created for want of a free inode is reported as a file that cannot be opened: the files
+/// themselves note what ran out, and where.
+bool IsFullDisk(sqlite3* connection, int result)
 {
-    struct statvfs disk {};
-    return file && *file && ::statvfs(std::filesystem::path(file).parent_path().c_str(), &disk) == 0 &&
-           disk.f_files > 0 && disk.f_favail == 0;
-}
-
-/// SQLite tells a full disk only by ENOSPC. A full quota, or a file that may grow no further, fails the same write. A
-/// journal that cannot be created for want of a free inode is reported as a file that cannot be opened, and the errno
-/// is then that of SQLite's next try.
-bool IsFullDisk(sqlite3* connection)
-{
-    const int error = sqlite3_system_errno(connection);
-    switch (sqlite3_extended_errcode(connection)) {
-    case SQLITE_IOERR_WRITE: return error == ENOSPC || error == EDQUOT || error == EFBIG;
-    case SQLITE_CANTOPEN: return HasNoFreeInode(sqlite3_db_filename(connection, "main"));
+    const bool noted = internal::TakeShortage();
+    switch (result & 0xFF) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL: break;
     default: return false;
     }
+    const int error = sqlite3_system_errno(connection);
+    return noted || (sqlite3_extended_errcode(connection) == SQLITE_IOERR_WRITE &&
+                     (error == ENOSPC || error == EDQUOT || error == EFBIG));
 }
 
 Failure FailureOf(sqlite3* connection, int result)
 {
-    if (IsFullDisk(connection))
+    if (IsFullDisk(connection, result))
         return Failure::Full;
     switch (result) {
     case SQLITE_CANTOPEN:
@@ -84,6 +81,8 @@ void CreateForOwner(const base::HostPath& path)
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file >= 0)
         ::close(file);
+    else if (errno != EEXIST)
+        internal::NoteShortage(path, errno);
 }
 
 } // namespace
@@ -166,7 +165,7 @@ Database::Database(const base::HostPath& path, OpenMode mode, base::FileAccess a
     // A reader too asks for write access: it may have to undo what a killed writer left behind.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &connection, flags, internal::NotingVfs());
     connection_.reset(connection);
     Check(connection, result);
 

@@ -116,7 +116,8 @@ public:
                 return hardware.TakeEvents();
             });
         } catch (const sql::Error&) {
-            status = Status::HardwareError;
+            // The server's own files failed it, as on a full disk, not the device.
+            status = Status::DatabaseError;
         }
         return answer;
     }

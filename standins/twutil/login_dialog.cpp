@@ -2,6 +2,7 @@
 
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/base/unwritten.h"
 #include "platform/desktop/help.h"
 #include "platform/ui/layout.h"
 #include "standins/resources/twres3/twres3.h"
@@ -78,6 +79,9 @@ ui::Outcome LoginDialog::OnOK()
 
     const bool toTree = target_ == Target::Tree;
     if (const nw::Code code = toTree ? twnet::LogInToTree(attempt) : twnet::LogInToServer(attempt); code.Failed()) {
+        // Neither the name nor the password was at fault: the login could not be recorded.
+        if (code == nw::kInsufficientSpace)
+            return Reject(base::UnwrittenFilesText(), nullptr, ui::Box::Exclamation);
         password_->clear();
         const std::string_view place = base::Trim(toTree ? attempt.tree : attempt.server);
         return Reject(base::FormatText(twres3::TWLOADSTRING(ReasonFor(code)), place), password_, ui::Box::Exclamation);

@@ -1,5 +1,7 @@
 #include "testing/core/small_disk.h"
 
+#include "platform/base/locations.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -62,6 +64,25 @@ std::optional<int> OnSmallDisk(const base::HostPath& directory, DiskSize size, c
     if (WEXITSTATUS(status) == kNoDisk)
         return std::nullopt;
     return WEXITSTATUS(status);
+}
+
+std::optional<int> OnFullSite(bool inodes, const std::function<int()>& body)
+{
+    const base::HostPath site = base::SiteDirectory();
+    std::size_t files = 0;
+    for (auto entry = std::filesystem::recursive_directory_iterator(site); entry != decltype(entry)(); ++entry)
+        ++files;
+    const base::HostPath disk = site.parent_path() / "full-site";
+    const DiskSize size = inodes ? DiskSize{.inodes = files + 64} : DiskSize{.bytes = 64 << 20};
+    return OnSmallDisk(disk, size, [&] {
+        std::filesystem::copy(site, disk / "site", std::filesystem::copy_options::recursive);
+        ::setenv("TARNWELL_SITE", (disk / "site").c_str(), 1);
+        if (inodes)
+            UseAllInodes(disk);
+        else
+            FillDisk(disk);
+        return body();
+    });
 }
 
 void FillDisk(const base::HostPath& directory)

@@ -20,6 +20,10 @@ struct DiskSize {
 /// it do not reach the test: let the body answer what it found, and compare that.
 std::optional<int> OnSmallDisk(const base::HostPath& directory, DiskSize size, const std::function<int()>& body);
 
+/// Runs `body` as OnSmallDisk does, with a copy of the current site on the new disk as the site, after that disk
+/// has been filled to its last byte, or, with `inodes`, has had its last free inode taken.
+std::optional<int> OnFullSite(bool inodes, const std::function<int()>& body);
+
 /// Fills the disk that holds `directory` to its last byte, or takes its last free inode, with files of its own.
 void FillDisk(const base::HostPath& directory);
 void UseAllInodes(const base::HostPath& directory);

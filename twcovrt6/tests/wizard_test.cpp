@@ -94,7 +94,8 @@ TEST_F(Wizard, AFullDiskIsNotTakenForServersWithoutTheProduct)
     Install(site::AddServer("FS1")).LogIn();
     const twtest::FullDisk full;
     FromPage(1, [](Dialog& wizard) {
-        wizard.Click(kNext, Box(Text::HostFilesNotWritten));
+        wizard.Click(kNext, twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
+                                            ", because one of them would grow beyond the file size limit"));
         EXPECT_THAT(wizard.Items(kServer), testing::IsEmpty());
     });
 }

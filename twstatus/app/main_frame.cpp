@@ -3,6 +3,7 @@
 #include "platform/base/faults.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/base/unwritten.h"
 #include "platform/desktop/system_resources.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
@@ -244,7 +245,8 @@ bool CJSMainFrame::CheckHostServer()
     const Text problem = !attached                                     ? Text::HostConnectionLost
                          : twnet::IsEngineStateUnwritable(hostServer_) ? Text::HostFilesNotWritten
                                                                        : Text::HostRunsNoEngine;
-    _TARNWELLMSGBOX3(this, problem, ui::Box::Exclamation);
+    _TARNWELLMSGBOX3(this, problem, ui::Box::Exclamation,
+                     problem == Text::HostFilesNotWritten ? base::UnwrittenFilesText() : QString());
     return false;
 }
 

@@ -57,7 +57,7 @@ private:
     bool ConnectHostServer(const std::string& preferredHost);
     void ApplyHostServer();
     /// Says why the start ends; the result is false.
-    bool Stop(Text reason);
+    bool Stop(Text reason, const QString& insert = {});
 
     bool CheckHostServer();
     /// Whether another window may be opened; it is counted then.

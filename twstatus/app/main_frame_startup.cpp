@@ -1,6 +1,7 @@
 // How the main frame finds its host server when the program starts.
 
 #include "platform/base/text.h"
+#include "platform/base/unwritten.h"
 #include "platform/dos/profile.h"
 #include "standins/recapi/recapi.h"
 #include "standins/twdb/twdb.h"
@@ -75,7 +76,7 @@ bool CJSMainFrame::ConnectHostServer(const std::string& preferredHost)
         SetHostServer(*server);
     } else if (!examined.empty() && IsEngineStateUnwritable(examined)) {
         // Logging in again would not help: the product's state cannot be read where nothing can be written.
-        return Stop(Text::HostFilesNotWritten);
+        return Stop(Text::HostFilesNotWritten, base::UnwrittenFilesText());
     } else {
         LoginRecord login{.user = LoadName(Text::BinderyAdministrator)};
         if (!twutil::LOGINTWSERVERDLG(login, this))
@@ -99,9 +100,9 @@ void CJSMainFrame::ApplyHostServer()
     twutil::SETHELPFILE(Settings().HelpFile());
 }
 
-bool CJSMainFrame::Stop(Text reason)
+bool CJSMainFrame::Stop(Text reason, const QString& insert)
 {
-    _TARNWELLMSGBOX3(this, reason, ui::Box::Stop);
+    _TARNWELLMSGBOX3(this, reason, ui::Box::Stop, insert);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "unitdesk/shell/no_server_pane.h"
 
+#include "platform/base/format.h"
+#include "platform/base/unwritten.h"
 #include "platform/ui/application.h"
 #include "unitdesk/shell/support/drawing.h"
 
@@ -12,7 +14,10 @@ NoServerPane::NoServerPane(bool withPicture) : withPicture_(withPicture)
 
 void NoServerPane::ShowNotice(bool on, bool unwritable)
 {
-    setAccessibleName(!on ? QString() : LoadResString(unwritable ? Text::ServerFilesNotWritten : Text::NoTapeServer));
+    setAccessibleName(!on ? QString()
+                      : unwritable
+                          ? base::FormatText(LoadResString(Text::ServerFilesNotWritten), base::UnwrittenFilesText())
+                          : LoadResString(Text::NoTapeServer));
     update();
 }
 

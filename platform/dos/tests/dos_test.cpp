@@ -6,6 +6,10 @@
 #include "platform/dos/site_check.h"
 #include "standins/site/builder.h"
 #include "testing/core/site_test.h"
+#include "testing/core/small_disk.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dos {
 namespace {
@@ -39,6 +43,41 @@ protected:
     const site::Server fs1 = site::AddServer("FS1").AddUser("PAT").AddFile("SYS:PUBLIC\\A.TXT", "one").LogIn();
     const site::Server fs2 = site::AddServer("FS2").AddFile("SYS:PUBLIC\\A.TXT", "two");
 };
+
+// The runtime directory lies on a small disk of its own; the site has room.
+TEST_F(Volumes, AStartWithoutRoomInTheRuntimeDirectoryNamesItAndCallsNoSiteDamaged)
+{
+    struct Case {
+        const char* name;
+        twtest::DiskSize size;
+        bool made; ///< whether the suite's directory there was made before the disk ran out
+    };
+    const Case cases[] = {
+        {"full", {.bytes = 1 << 20}, true},
+        {"without a free inode", {.inodes = 64}, true},
+        {"without room for the suite's directory", {.inodes = 64}, false},
+    };
+    const base::HostPath disk = base::SiteDirectory().parent_path() / "runtime";
+    for (const Case& test : cases) {
+        const auto answer = twtest::OnSmallDisk(disk, test.size, [&] {
+            qputenv("XDG_RUNTIME_DIR", disk.c_str());
+            const base::HostPath directory = disk / ("tarnwell-" + std::to_string(::getuid()));
+            if (test.made)
+                ::mkdir(directory.c_str(), S_IRWXU);
+            if (test.size.inodes > 0)
+                twtest::UseAllInodes(disk);
+            else
+                twtest::FillDisk(disk);
+            const QString message = MissingSiteMessage().value_or("");
+            return message.contains(QString::fromStdString(directory)) && message.contains("could not be written") &&
+                           !message.contains("damaged")
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+        EXPECT_EQ(*answer, 0) << test.name;
+    }
+}
 
 TEST_F(Volumes, EveryFormLeadsToTheSameFile)
 {

@@ -1,5 +1,7 @@
 #include "platform/sqlite/database.h"
 
+#include "platform/base/unwritten.h"
+
 #include "testing/core/disk_waits.h"
 #include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
@@ -106,6 +108,70 @@ TEST_F(SqlDatabase, ADiskWithoutAFreeInodeIsFull)
     });
     ASSERT_TRUE(failed.has_value()) << "no disk can be mounted here";
     EXPECT_EQ(*failed, 0);
+}
+
+// The runtime directory lies on a small disk of its own, the site on another with room; the attached file lives in
+// the runtime directory. Whichever file runs out, the failure is a full disk and names that file's directory.
+TEST_F(SqlDatabase, AFullDiskIsNoticedAndNamedForTheFileThatRanOut)
+{
+    enum Disk { Runtime, Site };
+    struct Case {
+        const char* name;
+        twtest::DiskSize size;
+        Disk fills;
+        bool takeInodes;
+        std::optional<rlim_t> fileSizeLimit;
+        base::Shortage shortage;
+    };
+    const Case cases[] = {
+        {"runtime disk full", {.bytes = 1 << 20}, Runtime, false, {}, base::Shortage::Space},
+        {"runtime disk without an inode", {.inodes = 64}, Runtime, true, {}, base::Shortage::Inodes},
+        {"site disk full", {.bytes = 1 << 20}, Site, false, {}, base::Shortage::Space},
+        {"site disk without an inode", {.inodes = 64}, Site, true, {}, base::Shortage::Inodes},
+        {"file size limit", {}, Runtime, false, 8192, base::Shortage::FileSize},
+    };
+    const base::HostPath root = base::SiteDirectory().parent_path();
+    for (const Case& test : cases) {
+        const base::HostPath disk = root / (test.fills == Runtime ? "runtime" : "small-site");
+        const auto answer = twtest::OnSmallDisk(disk, test.size, [&] {
+            try {
+                qputenv("XDG_RUNTIME_DIR", disk.c_str());
+                if (test.fills == Site)
+                    qputenv("TARNWELL_SITE", (disk / "site").c_str());
+                std::filesystem::create_directories(base::SiteDirectory());
+                const base::HostPath live = base::RuntimeDirectory() / "live.db";
+                Database main(base::SiteDirectory() / "main.db", OpenMode::Create);
+                main.AttachVolatile(live, "live");
+                main.ExecuteScript(
+                    "CREATE TABLE IF NOT EXISTS items(value); CREATE TABLE IF NOT EXISTS live.items(value)");
+                const char* insert = test.fills == Runtime ? "INSERT INTO live.items VALUES(zeroblob(100000))"
+                                                           : "INSERT INTO items VALUES(zeroblob(100000))";
+                if (test.takeInodes)
+                    twtest::UseAllInodes(disk);
+                else if (!test.fileSizeLimit)
+                    twtest::FillDisk(disk);
+                const std::optional<twtest::FullDisk> limit =
+                    test.fileSizeLimit ? std::make_optional<twtest::FullDisk>(*test.fileSizeLimit) : std::nullopt;
+                base::ForgetUnwritten();
+                if (FailureOf([&] { main.Execute(insert); }) != Failure::Full)
+                    return 1;
+                const auto unwritten = base::LastUnwritten();
+                const base::HostPath expected =
+                    test.fills == Runtime ? base::RuntimeDirectory() : base::SiteDirectory();
+                if (!unwritten || unwritten->directory != std::filesystem::canonical(expected))
+                    return 2;
+                if (unwritten->place !=
+                    (test.fills == Runtime ? base::SuiteDirectory::Runtime : base::SuiteDirectory::Site))
+                    return 3;
+                return unwritten->shortage == test.shortage ? 0 : 4;
+            } catch (const Error& error) {
+                fprintf(stderr, "%s\n", error.what());
+                return 5;
+            }
+        });
+        ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+        EXPECT_EQ(*answer, 0) << test.name;
+    }
 }
 
 TEST_F(SqlDatabase, AReaderFindsTheOldStateAfterAWriterWasKilled)

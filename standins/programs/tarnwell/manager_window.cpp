@@ -1,6 +1,7 @@
 #include "standins/programs/tarnwell/manager_window.h"
 
 #include "platform/base/format.h"
+#include "platform/base/unwritten.h"
 #include "platform/desktop/dde.h"
 #include "platform/desktop/launch.h"
 #include "platform/ui/layout.h"
@@ -100,10 +101,8 @@ void ManagerWindow::UpdateControls()
     edit_->setEnabled(records_->currentItem() && writable_);
     new_->setEnabled(listed_ && !Kind().blank.empty() && writable_);
     devices_->setEnabled(!Server().empty() && !retry_.IsActive());
-    notice_->setText(Server().empty() && stateUnwritable_
-                         ? "Files could not be written on the server, for example because its disk is full. Make room "
-                           "there and try again."
-                     : Server().empty() ? "You are not logged in to any Tarnwell server."
+    notice_->setText(Server().empty() && stateUnwritable_ ? base::UnwrittenFilesText()
+                     : Server().empty()                   ? "You are not logged in to any Tarnwell server."
                      : listed_ ? (writable_ ? "" : "You may read these records on this server, but not change them.")
                      : Kind().refused && Kind().refused()
                          ? "You have no right to read these records on this server. Ask a supervisor for it."

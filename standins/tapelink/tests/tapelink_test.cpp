@@ -3,6 +3,7 @@
 #include "platform/desktop/channel.h"
 #include "standins/site/builder.h"
 #include "standins/tapelink/tapelink.h"
+#include "testing/core/small_disk.h"
 #include "testing/operator/operator_test.h"
 #include "testing/tape_server/tape_server_probe.h"
 
@@ -184,6 +185,29 @@ TEST_F(TapeLink, RefusesWhatTheHardwareWould)
     };
     for (const auto& [code, block, status] : cases)
         EXPECT_EQ(Do(code, Hex(block)), status) << block;
+}
+
+TEST_F(TapeLink, AServerThatCannotWriteItsStateSaysSoAndNamesNoDeviceFault)
+{
+    const struct {
+        Code code;
+        const char* block;
+    } operations[] = {
+        {Code::Load, "01 FF 03000000"},
+        {Code::Unload, "01 02 FFFFFFFF"},
+        {Code::DismountSlots, "01 FF 04000000 04000000"},
+        {Code::Export, "01 FF 04000000"},
+    };
+    for (const bool inodes : {false, true}) {
+        const auto answer = twtest::OnFullSite(inodes, [&] {
+            int faults = 0;
+            for (const auto& [code, block] : operations)
+                faults += Do(code, Hex(block)) != Status::DatabaseError;
+            return faults;
+        });
+        ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+        EXPECT_EQ(*answer, 0) << (inodes ? "without a free inode" : "full");
+    }
 }
 
 TEST_F(TapeLink, ADamagedSlotCountRefusesAWideRangeAtOnce)

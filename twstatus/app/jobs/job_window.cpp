@@ -1,6 +1,7 @@
 #include "twstatus/app/jobs/job_window.h"
 
 #include "platform/base/format.h"
+#include "platform/base/unwritten.h"
 #include "platform/dos/files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/layout.h"
@@ -204,8 +205,10 @@ void CJSWnd::ReportLostHost()
         (twnet::NWGETSERVERCONNID(host_) != 0 && twnet::NWISTWSERVER(host_)))
         return;
     connectionLost_ = true;
-    _TARNWELLMSGBOX3(this, twnet::IsEngineStateUnwritable(host_) ? Text::HostFilesNotWritten : Text::HostConnectionLost,
-                     Box::Exclamation);
+    if (twnet::IsEngineStateUnwritable(host_))
+        _TARNWELLMSGBOX3(this, Text::HostFilesNotWritten, Box::Exclamation, base::UnwrittenFilesText());
+    else
+        _TARNWELLMSGBOX3(this, Text::HostConnectionLost, Box::Exclamation);
 }
 
 } // namespace twstatus

@@ -144,7 +144,8 @@ TEST_F(MainFrame, AFullDiskIsNotTakenForAHostWithoutTheProduct)
     ASSERT_TRUE(Start());
     {
         const twtest::FullDisk full;
-        user.Run(Command::JobStatus, Box(Text::HostFilesNotWritten));
+        user.Run(Command::JobStatus, twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
+                                                     ", because one of them would grow beyond the file size limit"));
     }
     user.Run(Command::JobStatus);
     EXPECT_NE(Frame().JobWindow(), nullptr);

@@ -7,6 +7,7 @@
 #include "standins/scrambling/scrambling.h"
 #include "standins/twdb/twdb.h"
 #include "standins/twutil/login_dialog.h"
+#include "testing/core/small_disk.h"
 #include "twsnapin/util/product_ini.h"
 #include "twstatus/app/host/host_dialog.h"
 #include "twstatus/testing/twstatus_test.h"
@@ -80,6 +81,28 @@ TEST_F(HostDialog, ListsProductServersAndTreesAndSortsThem)
         dialog.Click(kHelp);
     });
     EXPECT_EQ(helpRequests.at(0).context, 430U);
+}
+
+TEST_F(HostDialog, ALoginThatAFullSiteKeepsOutNamesTheSiteAndBlamesNoPassword)
+{
+    for (const bool inodes : {false, true}) {
+        const auto answer = twtest::OnFullSite(inodes, [&] {
+            const std::string site = std::filesystem::canonical(base::SiteDirectory()).string();
+            Use([&](Dialog& dialog) {
+                dialog.Choose(kList, "FS3");
+                dialog.Click(kLogin, [&](Dialog& login) {
+                    login.Type(LoginDialog::kUser, "supervisor");
+                    login.Type(LoginDialog::kPassword, "demo");
+                    login.Ok(twtest::BoxWith(QString::fromStdString("in the site's directory, " + site + ",")));
+                    EXPECT_EQ(login.Text(LoginDialog::kPassword), "demo");
+                    login.Cancel();
+                });
+            });
+            return testing::Test::HasFailure() ? 1 : 0;
+        });
+        ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+        EXPECT_EQ(*answer, 0) << (inodes ? "without a free inode" : "full");
+    }
 }
 
 TEST_F(HostDialog, TheRowFollowsEachLoginAndLogout)

@@ -67,7 +67,8 @@ TEST_F(Startup, AFullDiskIsNotTakenForServersWithoutTheProduct)
     AddProductServer("FS1").LogIn();
     {
         const twtest::FullDisk full;
-        EXPECT_FALSE(Start({}, Box(Text::HostFilesNotWritten)));
+        EXPECT_FALSE(Start({}, twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
+                                               ", because one of them would grow beyond the file size limit")));
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().HostServer(), "FS1");

@@ -1,6 +1,7 @@
 #include "unitdesk/devices/dialogs/changer_config_dialog.h"
 
 #include "platform/base/format.h"
+#include "platform/base/unwritten.h"
 #include "platform/dos/files.h"
 #include "unitdesk/devices/dialogs/character_filter.h"
 #include "unitdesk/devices/dialogs/config_file.h"
@@ -162,8 +163,12 @@ Outcome CChangerConfigDlg::OnOK()
         return Outcome::Stay;
     if (ResMessageBox(Text::ConfirmSaveGroups, Box::OkCancel | Box::Question) != Answer::Ok)
         return Outcome::Ok;
-    if (const std::optional<Text> failure = SaveGroups())
-        return Refuse(*failure);
+    if (const std::optional<Text> failure = SaveGroups()) {
+        if (*failure != Text::ServerFilesNotWritten)
+            return Refuse(*failure);
+        ui::MessageBox(this, base::FormatText(LoadResString(*failure), base::UnwrittenFilesText()), Box::Stop);
+        return Outcome::Cancel;
+    }
     return Send(TapeRequestCode::ReadConfiguration, {});
 }
 
@@ -175,9 +180,11 @@ bool CChangerConfigDlg::IsCurrent() const
 std::optional<Text> CChangerConfigDlg::SaveGroups()
 {
     const std::string directory = IsCurrent() ? Document()->GetTapeServerNlmDir() : "";
+    base::ForgetUnwritten();
     const char drive = directory.empty() ? '\0' : Document()->MapServerDrive(directory);
+    // The directory may be there: the drive table that maps it could not be written.
     if (!drive)
-        return Text::NoServerDirectory;
+        return base::LastUnwritten() ? Text::ServerFilesNotWritten : Text::NoServerDirectory;
     const auto unmap = qScopeGuard([drive] { CTSDoc::UnmapServerDrive(drive); });
 
     const std::string path = drive + std::string(":\\DECKHUB.CFG");

@@ -1,6 +1,7 @@
 #include "unitdesk/shell/servers/login.h"
 
 #include "platform/base/text.h"
+#include "platform/base/unwritten.h"
 #include "platform/netware/directory_session.h"
 #include "unitdesk/shell/servers/discovery.h"
 #include "unitdesk/shell/servers/login_dialogs.h"
@@ -10,10 +11,20 @@ namespace {
 
 constexpr int kMostRetries = 2;
 
+/// Whether the last login could not be recorded, as on a full disk: then neither name nor password was wrong.
+bool loginUnwritten = false;
+
+nw::Code Noted(nw::Code code)
+{
+    loginUnwritten = loginUnwritten || code == nw::kInsufficientSpace;
+    return code;
+}
+
 /// 0 when the server cannot be attached.
 nw::Connection Attach(CServerEntry& entry)
 {
     const nw::Attachment attachment = nw::AttachToFileServer(entry.name);
+    Noted(attachment.code);
     entry.reachable = attachment.code != nw::kServerUnreachable && attachment.code != nw::kConnectionTableFull;
     entry.ClearState();
     entry.attached = attachment.IsAttached();
@@ -36,19 +47,19 @@ void AttachAndAuthenticate(CServerEntry& entry)
 void BinderyLogin(CServerEntry& entry, std::string_view user, std::string_view password)
 {
     const nw::Connection connection = Attach(entry);
-    if (connection && nw::LoginToFileServer(connection, base::ToUpper(user), base::ToUpper(password)).Ok())
+    if (connection && Noted(nw::LoginToFileServer(connection, base::ToUpper(user), base::ToUpper(password))).Ok())
         RefreshServerState(entry);
 }
 
 void DirectoryLogin(CServerEntry& entry, std::string_view password, std::string_view user, std::string_view nameContext)
 {
-    if (DirectoryUser(entry) || !IsDirectoryServer(entry, true) || nw::ds::SetPreferredTree(entry.tree).Failed())
+    if (DirectoryUser(entry) || !IsDirectoryServer(entry, true) || Noted(nw::ds::SetPreferredTree(entry.tree)).Failed())
         return;
     const auto context = CreateContext(nameContext);
     if (!context)
         return;
     entry.nameContext = nameContext;
-    if (context->Login(user, password).Failed())
+    if (Noted(context->Login(user, password)).Failed())
         return;
     if (const auto connection = nw::ds::GetMonitoredConnection())
         nw::ds::LockConnection(*connection);
@@ -114,10 +125,15 @@ void DirectoryLogout(nw::Connection connection)
 bool EnsureServerLogin(CServerEntry& entry, bool report, int depth)
 {
     RefreshServerState(entry);
+    loginUnwritten = false;
     if (!entry.loggedIn && !(IsDirectoryServer(entry, true) ? DirectoryLoginFlow(entry) : BinderyLoginFlow(entry)))
         return false;
     if (!report)
         return entry.IsLoggedIn() && entry.supervisor;
+    if (!entry.loggedIn && loginUnwritten) {
+        ui::MessageBox(nullptr, base::UnwrittenFilesText(), ui::Box::Exclamation);
+        return false;
+    }
 
     if (!entry.reachable)
         return Report(Text::ServerUnreachable);

@@ -160,7 +160,9 @@ TEST_F(ServerWindows, AFullDiskIsNotTakenForServersWithoutATapeServer)
         const twtest::FullDisk full;
         Start({});
         const QWidget* notice = ServerWindow().childAt(ServerWindow().rect().center());
-        EXPECT_EQ(notice->accessibleName(), LoadResString(Text::ServerFilesNotWritten));
+        EXPECT_THAT(notice->accessibleName().toStdString(),
+                    testing::HasSubstr("runtime directory, " + base::RuntimeDirectory().string() +
+                                       ", because one of them would grow beyond the file size limit"));
     }
     EnterServerBox();
     EXPECT_THAT(Servers(), ElementsAre("FS1"));

@@ -276,8 +276,9 @@ TEST_F(Manager, SaysThatAFullDiskKeptItFromReadingWhichServersRunTheProduct)
     manager.emplace();
     window = user.Show(&*manager);
     EXPECT_THAT(window.Items(kServer), testing::IsEmpty());
-    EXPECT_EQ(window.Text(kNotice), "Files could not be written on the server, for example because its disk is full. "
-                                    "Make room there and try again.");
+    EXPECT_THAT(window.Text(kNotice).toStdString(),
+                testing::HasSubstr("runtime directory, " + base::RuntimeDirectory().string() +
+                                   ", because one of them would grow beyond the file size limit"));
 }
 
 TEST_F(Manager, AUserWhoIsNoSupervisorReadsTheRecordsButChangesNoneAndSeesNoStoredLogin)

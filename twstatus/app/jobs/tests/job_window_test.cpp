@@ -268,7 +268,8 @@ TEST_F(JobWindow, AFullDiskIsNotTakenForALostHost)
 {
     Open();
     const twtest::FullDisk full;
-    user.Do([&] { Reactivate(); }, Box(TWLOADSTRING(Text::HostFilesNotWritten)));
+    user.Do([&] { Reactivate(); }, twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
+                                                   ", because one of them would grow beyond the file size limit"));
 }
 
 TEST_F(JobWindow, ALostHostIsReportedOnceAndNotWhileClosing)

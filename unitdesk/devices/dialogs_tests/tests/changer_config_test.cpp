@@ -1,5 +1,6 @@
 #include "platform/base/faults.h"
 #include "platform/base/files.h"
+#include "testing/core/small_disk.h"
 #include "unitdesk/devices/dialogs_tests/tests/dialogs_test.h"
 #include "unitdesk/shell/views/status_table.h"
 
@@ -95,6 +96,24 @@ TEST_F(ChangerConfig, WritesWhatTheServerReportedIntoANewFile)
     EXPECT_THAT(File("CFG"), HasSubstr("NLM4=stacker group-STACK board-SCSI0 scsiid-6\r\n"));
     EXPECT_THAT(File("CFG"),
                 HasSubstr("GROUP=LIBRARY\r\nCHANGER=1\r\nSCSILIST=23\r\nBOARD=SCSI0\r\nCLEANTAPE=3 0\r\n"));
+}
+
+TEST_F(ChangerConfig, GroupsThatAFullSiteKeepsFromBeingSavedNameTheSiteNotAnUnreachableDirectory)
+{
+    StartOnDemoServer();
+    const std::string old = File("CFG");
+    for (const bool inodes : {false, true}) {
+        const auto answer = twtest::OnFullSite(inodes, [&] {
+            const std::string site = std::filesystem::canonical(base::SiteDirectory()).string();
+            user.Run(Command::Configure, [&](Dialog& dialog) {
+                Save(dialog, twtest::BoxWith(QString::fromStdString("in the site's directory, " + site + ",")));
+            });
+            return testing::Test::HasFailure() ? 1 : 0;
+        });
+        ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+        EXPECT_EQ(*answer, 0) << (inodes ? "without a free inode" : "full");
+    }
+    EXPECT_EQ(File("CFG"), old);
 }
 
 TEST_F(ChangerConfig, OnlyLikeDrivesShareAGroup)

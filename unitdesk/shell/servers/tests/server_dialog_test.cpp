@@ -1,5 +1,6 @@
 #include "platform/netware/directory_session.h"
 #include "standins/site/builder.h"
+#include "testing/core/small_disk.h"
 #include "testing/operator/operator_test.h"
 #include "unitdesk/shell/servers/discovery.h"
 #include "unitdesk/shell/servers/login.h"
@@ -90,6 +91,22 @@ TEST_F(Servers, LogsInWithTheRightPasswordAndOutOfAllButThePrimaryServer)
         dialog.Click(CServerDlg::kLogin);
         EXPECT_TRUE(IsLoggedIn("HOME") && !IsLoggedIn("FS3"));
     });
+}
+
+TEST_F(Servers, ALoginThatAFullSiteKeepsOutNamesTheSiteAndBlamesNoPassword)
+{
+    for (const bool inodes : {false, true}) {
+        const auto answer = twtest::OnFullSite(inodes, [&] {
+            const std::string site = std::filesystem::canonical(base::SiteDirectory()).string();
+            CServerEntry fs3{.name = "FS3"};
+            user.Do([&] { EXPECT_FALSE(EnsureServerLogin(fs3, true)); }, LogIn("supervisor", "secret"),
+                    twtest::BoxWith(QString::fromStdString("in the site's directory, " + site + ",")));
+            return testing::Test::HasFailure() ? 1 : 0;
+        });
+        ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+        EXPECT_EQ(*answer, 0) << (inodes ? "without a free inode" : "full");
+    }
+    EXPECT_FALSE(IsLoggedIn("FS3"));
 }
 
 TEST_F(Servers, OnlyASupervisorCountsAsOne)
