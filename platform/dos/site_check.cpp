@@ -4,9 +4,36 @@
 #include "platform/netware/network_database.h"
 
 namespace dos {
+namespace {
+
+/// mksite by its full path: it lies beside the programs, and neither needs to be on PATH.
+QString MksiteCommand()
+{
+    const auto program = base::FindProgram("mksite");
+    const QString command = program ? QString::fromStdString(*program) : QString("mksite");
+    return command.contains(' ') ? '"' + command + '"' : command;
+}
+
+/// A site that is not there yet, or that mksite did not finish.
+std::optional<QString> SiteToMakeMessage()
+{
+    const base::HostPath site = base::SiteDirectory();
+    const auto say = [&](const char* text) { return QString(text).arg(QString::fromStdString(site), MksiteCommand()); };
+    if (std::error_code error; exists(site / kUnfinishedSiteMark, error))
+        return say("The site in %1 is not finished: mksite was stopped while it made it.\n\n"
+                   "Make it anew with\n\n    %2 \"%1\"");
+    if (!nw::HasNetwork())
+        return say("There is no site in %1.\n\nMake a demo site there with\n\n    %2 \"%1\"\n\n"
+                   "or set TARNWELL_SITE to the directory of another.");
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<QString> MissingSiteMessage()
 {
+    if (auto message = SiteToMakeMessage())
+        return message;
     if (nw::Query("CheckSite", [](sql::Database& database) { database.Exists("SELECT 1 FROM workstation"); }).Ok())
         return std::nullopt;
     const QString text = nw::HasNetwork() ? "The site in %1 is damaged: its network.db cannot be read.\n\n"
