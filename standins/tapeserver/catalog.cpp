@@ -159,4 +159,11 @@ void Catalog::NoteErase(const Medium& medium)
     }
 }
 
+bool Catalog::HasTakenIn(const Medium& before, const Medium& after)
+{
+    // A label has a live record once it is written, and none once it is erased.
+    const auto hasRecord = [this](const Medium& medium) { return !medium.IsBlank() && Find(medium).has_value(); };
+    return tapes_ && (after.IsBlank() ? !hasRecord(before) : hasRecord(after));
+}
+
 } // namespace tapeserver

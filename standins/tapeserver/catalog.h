@@ -19,6 +19,9 @@ public:
                   const tape::TapeDeviceRecord& device);
     void NoteErase(const Medium& medium);
 
+    /// Whether the database shows the change of a medium from `before` to `after`, as one of the calls above makes it.
+    bool HasTakenIn(const Medium& before, const Medium& after);
+
 private:
     /// Also makes it the table's current record.
     std::optional<records::TapeRecord> Find(const Medium& medium);

@@ -2,6 +2,7 @@
 
 #include "platform/base/clock.h"
 #include "standins/tapeserver/catalog.h"
+#include "standins/tapeserver/changes.h"
 
 namespace tapeserver {
 namespace {
@@ -88,6 +89,18 @@ std::uint32_t NewMediumId(const NewMedium& request)
     return std::max<std::uint32_t>(qChecksum(seed), 1);
 }
 
+/// Writes the medium's new state to the media database through `note`, and then puts it on the hardware. A kill
+/// between the two files is made good by the next request: see changes.h.
+void Change(Hardware& hardware, Place place, const Medium& before, const Medium& after,
+            const std::function<void(Catalog&)>& note)
+{
+    const std::int64_t change = NoteChange(hardware, place, before, after);
+    Catalog catalog(hardware.Server());
+    note(catalog);
+    hardware.Put(place, after);
+    NoteMade(change);
+}
+
 void Label(Hardware& hardware, Place place, std::uint8_t drive, const NewMedium& request)
 {
     const Access access(hardware, place, drive);
@@ -103,8 +116,8 @@ void Label(Hardware& hardware, Place place, std::uint8_t drive, const NewMedium&
         medium.kind = MediaKind::Product;
         medium.expiry = request.expiry;
     }
-    Catalog(hardware.Server()).NoteNewMedium(access.medium, medium, request, access.drive);
-    hardware.Put(place, medium);
+    Change(hardware, place, access.medium, medium,
+           [&](Catalog& catalog) { catalog.NoteNewMedium(access.medium, medium, request, access.drive); });
 }
 
 void Wipe(Hardware& hardware, Place place, std::uint8_t drive, MediumMode mode)
@@ -112,9 +125,9 @@ void Wipe(Hardware& hardware, Place place, std::uint8_t drive, MediumMode mode)
     Require(mode <= MediumMode::HeaderAndSerial, Status::BadParameter);
     const Access access(hardware, place, drive);
     access.RequireWritable();
-    Catalog(hardware.Server()).NoteErase(access.medium);
-    hardware.Put(place, Medium{.serial = mode == MediumMode::Header ? access.medium.serial : "",
-                               .barcode = access.medium.barcode});
+    const Medium blank{.serial = mode == MediumMode::Header ? access.medium.serial : "",
+                       .barcode = access.medium.barcode};
+    Change(hardware, place, access.medium, blank, [&](Catalog& catalog) { catalog.NoteErase(access.medium); });
 }
 
 Place SlotOf(std::uint8_t changer, std::uint32_t slot)
@@ -188,8 +201,8 @@ void Copy(Hardware& hardware, const MediaPairRequestBlock& request)
     copy.serial = target.medium.serial;
     copy.barcode = target.medium.barcode;
     copy.writeProtected = false;
-    Catalog(hardware.Server()).NoteCopy(source.medium, target.medium, copy, target.drive);
-    hardware.Put({request.target.device, request.target.slot}, copy);
+    Change(hardware, {request.target.device, request.target.slot}, target.medium, copy,
+           [&](Catalog& catalog) { catalog.NoteCopy(source.medium, target.medium, copy, target.drive); });
 }
 
 // The label stands for a medium's whole content.

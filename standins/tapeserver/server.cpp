@@ -1,6 +1,7 @@
 #include "standins/tapeserver/server.h"
 
 #include "platform/netware/network_database.h"
+#include "standins/tapeserver/changes.h"
 #include "standins/tapeserver/groups.h"
 #include "standins/tapeserver/operations.h"
 #include "standins/twdlgs2/profiles.h"
@@ -104,6 +105,7 @@ public:
         try {
             answer.events = nw::Transact([&](sql::Database&) {
                 Hardware hardware(server_);
+                FinishChanges(hardware);
                 try {
                     status = static_cast<Status>(base::InjectedFault("TapeServerStatus").value_or(0));
                     if (status == Status::Success) {

@@ -7,7 +7,14 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 using Mksite = twtest::SiteTest;
 
@@ -35,6 +42,52 @@ TEST_F(Mksite, MakesTheDemoSiteOnlyInAnEmptyDirectory)
     const nw::Connection fs3 = nw::AttachToFileServer("FS3").connection;
     EXPECT_EQ(nw::LoginToFileServer(fs3, "SUPERVISOR", ""), nw::kWrongPassword);
     EXPECT_EQ(nw::LoginToFileServer(fs3, "SUPERVISOR", "DEMO"), nw::kOk);
+}
+
+class MksiteStopped : public twtest::SiteTest {
+protected:
+    MksiteStopped() { remove_all(site / "workstation"); }
+
+    const base::HostPath site = base::SiteDirectory();
+    const std::string mksite = base::FindProgram("mksite")->string();
+};
+
+TEST_F(MksiteStopped, AKillLeavesASiteThatEveryoneKnowsIsUnfinishedAndTheNextRunMakesItAnew)
+{
+    EXPECT_THAT(dos::MissingSiteMessage()->toStdString(), HasSubstr(mksite + " \""));
+    QProcess run;
+    run.start(mksite.c_str(), {site.c_str()});
+    ASSERT_TRUE(run.waitForStarted());
+    // Once the first server is there, the site has its network but not all of its servers.
+    for (int wait = 0; wait < 30'000 && !exists(site / "servers" / "FS1"); ++wait)
+        ::usleep(1000);
+    ::kill(static_cast<pid_t>(run.processId()), SIGKILL);
+    ASSERT_TRUE(run.waitForFinished());
+    ASSERT_EQ(run.exitStatus(), QProcess::CrashExit) << "mksite ended before it could be killed";
+
+    const auto message = dos::MissingSiteMessage();
+    ASSERT_TRUE(message.has_value());
+    EXPECT_THAT(message->toStdString(), AllOf(HasSubstr("not finished"), HasSubstr(mksite + " \"" + site.string())));
+    ASSERT_EQ(RunMksite(), 0);
+    EXPECT_EQ(dos::MissingSiteMessage(), std::nullopt);
+    EXPECT_TRUE(dos::Exists("FS2/SYS:TARNWELL\\NIGHTLY.TWS")) << "the last part of the site is missing";
+    EXPECT_EQ(RunMksite(), 1);
+}
+
+TEST_F(MksiteStopped, AFileSizeLimitIsNamedAsAFullDiskAndLeavesTheDirectoryEmpty)
+{
+    QProcess run;
+    run.setChildProcessModifier([] {
+        const rlimit limit{.rlim_cur = 8192, .rlim_max = 8192};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    run.start(mksite.c_str(), {site.c_str()});
+    ASSERT_TRUE(run.waitForFinished());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 1);
+    EXPECT_THAT(run.readAllStandardError().toStdString(), HasSubstr("the disk is full"));
+    EXPECT_TRUE(is_empty(site));
 }
 
 using DemoSite = twtest::SiteTest;

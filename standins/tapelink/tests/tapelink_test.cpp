@@ -1,14 +1,18 @@
 #include "common/records/database.h"
 #include "common/tape_protocol/request_blocks.h"
 #include "platform/desktop/channel.h"
+#include "platform/netware/network_database.h"
 #include "standins/site/builder.h"
 #include "standins/tapelink/tapelink.h"
+#include "standins/tapeserver/server.h"
 #include "testing/core/small_disk.h"
 #include "testing/operator/operator_test.h"
 #include "testing/tape_server/tape_server_probe.h"
 
 #include <random>
 #include <ranges>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tape;
 using namespace tapelink;
@@ -286,6 +290,75 @@ TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
     EXPECT_EQ(Do(Code::Format, NewMediumRequestBlock{4, {"AGAIN", At({4})->serial, "WEEKLY", 0, 2}}.Encode()),
               Status::Success);
     EXPECT_EQ(std::tuple(record().id, record().name, record().IsErased()), std::tuple(id, "AGAIN", false));
+}
+
+// A format or an erase writes the medium's record and then the medium. Killed while another holds one of the two
+// files, it has written the record and not the medium, or neither.
+TEST_F(TapeLink, AFormatOrEraseKilledBetweenItsTwoFilesLeavesTheMediumAndItsRecordAgreeing)
+{
+    struct Case {
+        tapeserver::Place place;
+        std::string before;
+        std::string after; ///< empty for an erase
+        bool recordWritten;
+    };
+    const auto liveRecords = [](const std::string& name) {
+        std::vector<records::TapeRecord> found;
+        for (const records::TapeRecord& record : records::Load<records::TapeRecord>(Database())) {
+            if (record.name == name && !record.IsErased())
+                found.push_back(record);
+        }
+        return found;
+    };
+    for (const Case& test : {Case{{1, 7}, "", "SEVEN", true}, Case{{1, 6}, "", "SIX", false},
+                             Case{{1, 2}, "WEDNESDAY", "", true}, Case{{1, 4}, "WEEK3", "", false}}) {
+        SCOPED_TRACE((test.after.empty() ? "erase" : "format") +
+                     std::string(test.recordWritten ? " killed after the record" : " killed before the record"));
+        ASSERT_EQ(At(test.place)->name, test.before);
+        const std::string expected = test.recordWritten ? test.after : test.before;
+        const std::string replaced = test.recordWritten ? test.before : test.after;
+        {
+            // A reader of network.db keeps the medium's commit waiting; a writer of the media database, the record's.
+            sql::Database holder(test.recordWritten ? nw::NetworkFile() : Database() / records::TapeRecord::kFileName,
+                                 sql::OpenMode::Existing);
+            holder.ExecuteScript(test.recordWritten ? "BEGIN; SELECT count(*) FROM tape_slots" : "BEGIN IMMEDIATE");
+            const pid_t server = ::fork();
+            if (server == 0) {
+                const std::uint32_t slot = test.place.slot;
+                if (test.after.empty()) {
+                    const SlotListRequestBlock<SlotModeEntry> erase{1, kNoDevice, {{slot}}};
+                    tapeserver::Serve("FS1", *nw::GetConnectionID("FS1"), Code::EraseSlots, erase.Encode());
+                } else {
+                    const SlotListRequestBlock<TapeMediaEntry> format{
+                        1, kNoDevice, {{slot, {test.after, "700" + std::to_string(slot), "DAILY", 0, 3}}}};
+                    tapeserver::Serve("FS1", *nw::GetConnectionID("FS1"), Code::FormatSlots, format.Encode());
+                }
+                ::_exit(0);
+            }
+            const auto recordChanged = [&] {
+                return test.after.empty() ? liveRecords(test.before).empty() : !liveRecords(test.after).empty();
+            };
+            for (int wait = 0; wait < (test.recordWritten ? 10'000 : 300) && !recordChanged(); ++wait)
+                ::usleep(1000);
+            ::kill(server, SIGKILL);
+            int status = 0;
+            ::waitpid(server, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the request ended before it could be killed";
+            ASSERT_EQ(recordChanged(), test.recordWritten);
+        }
+        // The next request finishes the change, or forgets it.
+        EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+        const tapeserver::Medium medium = *At(test.place);
+        EXPECT_EQ(medium.name, expected);
+        if (!expected.empty()) {
+            const auto records = liveRecords(expected);
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(records[0].mediaId, medium.id);
+        }
+        if (!replaced.empty()) {
+            EXPECT_TRUE(liveRecords(replaced).empty());
+        }
+    }
 }
 
 TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <set>
+
 namespace twstatus {
 namespace {
 
@@ -80,6 +82,26 @@ std::optional<twdlgs5::JobStatusRecord> ReadJob(const JobIndexEntry& entry, cons
     return record;
 }
 
+std::string BaseName(const dos::FileInfo& file)
+{
+    return file.name.substr(0, file.name.rfind('.'));
+}
+
+/// Removes each index whose status file is gone: a deletion that was cut short between the two files leaves one,
+/// and nothing else would ever find it. The engine writes the status file first, and the indexes were listed before
+/// the status files, so no job that is being written loses its index.
+void RemoveLeftOverIndexes(const std::string& directory, const std::vector<dos::FileInfo>& indexes,
+                           const std::vector<dos::FileInfo>& statusFiles)
+{
+    std::set<std::string> jobs;
+    for (const dos::FileInfo& file : statusFiles)
+        jobs.insert(BaseName(file));
+    for (const dos::FileInfo& index : indexes) {
+        if (!jobs.contains(BaseName(index)))
+            dos::DeleteFile(directory + index.name);
+    }
+}
+
 } // namespace
 
 std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deletePeriod)
@@ -91,7 +113,9 @@ std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deleteP
     }
     const std::string directory = *home + "\\STATUS\\";
     const std::string pattern = directory + "*.STS";
+    const std::vector<dos::FileInfo> indexes = dos::FindFiles(directory + "*.NDX").ValueOr({});
     const std::vector<dos::FileInfo> files = dos::FindFiles(pattern).ValueOr({});
+    RemoveLeftOverIndexes(directory, indexes, files);
     if (files.empty()) {
         _TWTRACEFILE(0, "Cannot find first file with home<%s>\n", pattern);
         _TWTRACEFILE(0, "Server name is <%s>\n", directory);
@@ -100,7 +124,7 @@ std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deleteP
     std::vector<JobIndexEntry> entries;
     Ages ages;
     for (const dos::FileInfo& file : files) {
-        JobIndexEntry entry{server, directory + file.name.substr(0, file.name.rfind('.'))};
+        JobIndexEntry entry{server, directory + BaseName(file)};
         if (ages.Of(file.modified.date()) > deletePeriod) {
             dos::DeleteFile(entry.StatusPath());
             dos::DeleteFile(entry.IndexPath());

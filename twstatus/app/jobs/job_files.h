@@ -8,7 +8,8 @@
 namespace twstatus {
 
 /// The server's jobs that have both files and a readable record. Pairs whose status file was last written more than
-/// `deletePeriod` whole days ago are deleted on the way. Failures are only traced.
+/// `deletePeriod` whole days ago are deleted on the way, and so is an index whose status file is gone. Failures are
+/// only traced.
 std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deletePeriod);
 
 /// Section "JobStatus" of the host server's TWCONFIG.INI.

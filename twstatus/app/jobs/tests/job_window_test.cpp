@@ -90,15 +90,26 @@ TEST_F(JobWindow, AFailedRemovalIsReportedAndCostsNoOtherJob)
     EXPECT_EQ(JobIds(), "13 11");
     EXPECT_EQ(StatusFiles(), without({"12.STS"}));
 
-    // The index that is left over disturbs neither the next listing nor the next deletion.
+    // The next listing removes the index that was left over, and the next deletion goes on as before.
     user.Do([&] { window->close(); });
     Open();
     EXPECT_EQ(JobIds(), "13 11");
+    EXPECT_EQ(StatusFiles(), without({"12.STS", "12.NDX"}));
     Select("11");
     dos::DeleteFile(PathOf("11.NDX"));
     user.Run(Command::DeleteJob, BoxWith("Permanently?"), BoxWith("status index file for Job with ID: 11"));
     EXPECT_EQ(JobIds(), "13");
-    EXPECT_EQ(StatusFiles(), without({"12.STS", "11.STS", "11.NDX"}));
+    EXPECT_EQ(StatusFiles(), without({"12.STS", "12.NDX", "11.STS", "11.NDX"}));
+}
+
+// A deletion or an expiry that is killed between the two files leaves the index without its status file.
+TEST_F(JobWindow, AnIndexWhoseStatusFileIsGoneGoesAtTheNextListing)
+{
+    ASSERT_TRUE(dos::DeleteFile(PathOf("12.STS")).Ok());
+    Open();
+    EXPECT_EQ(JobIds(), "13 11");
+    EXPECT_FALSE(dos::Exists(PathOf("12.NDX")));
+    EXPECT_TRUE(dos::Exists(PathOf("11.NDX")) && dos::Exists(PathOf("13.NDX")));
 }
 
 TEST_F(JobWindow, ALongHomeIsNotCut)

@@ -1,0 +1,138 @@
+#include "standins/tapeserver/changes.h"
+
+#include "platform/netware/network_database.h"
+#include "standins/tapeserver/catalog.h"
+
+#include <QRandomGenerator>
+
+namespace tapeserver {
+namespace {
+
+// A change is kept with the label that it replaces and the whole medium that it puts in its place. Its number is
+// drawn at random, so that no number that network.db still knows comes back for another change.
+constexpr char kSchema[] = R"(
+    CREATE TABLE IF NOT EXISTS changes(number INTEGER UNIQUE, server TEXT, device INTEGER, slot INTEGER,
+                                       before_name TEXT, before_id INTEGER, before_sequence INTEGER, before_serial TEXT,
+                                       name TEXT, id INTEGER, sequence INTEGER, serial TEXT, expiry INTEGER,
+                                       kind INTEGER, barcode TEXT, write_protected INTEGER, cleaning INTEGER,
+                                       dismounted INTEGER);
+)";
+
+constexpr char kMadeSchema[] = "CREATE TABLE IF NOT EXISTS tape_changes_made(number INTEGER PRIMARY KEY)";
+
+/// Beside network.db, and not in it: it must hold the change before network.db commits anything.
+base::HostPath ChangesFile()
+{
+    return nw::NetworkFile().parent_path() / "tape_changes.db";
+}
+
+struct Change {
+    std::int64_t number = 0;
+    Place place;
+    Medium before; ///< only its label
+    Medium after;
+};
+
+/// What tells one label from another.
+auto LabelOf(const Medium& medium)
+{
+    return std::tie(medium.name, medium.id, medium.sequence, medium.serial);
+}
+
+std::vector<Change> ChangesOn(sql::Database& file, const std::string& server)
+{
+    std::vector<Change> changes;
+    for (const sql::Row& row : file.Query("SELECT number, device, slot, before_name, before_id, before_sequence, "
+                                          "before_serial, name, id, sequence, serial, expiry, kind, barcode, "
+                                          "write_protected, cleaning, dismounted FROM changes WHERE server = ? "
+                                          "ORDER BY rowid",
+                                          server)) {
+        changes.push_back({.number = row.Integer(0),
+                           .place = {row.Get<std::uint8_t>(1), row.Get<std::uint32_t>(2)},
+                           .before = {.name = row.Text(3),
+                                      .serial = row.Text(6),
+                                      .id = row.Get<std::uint32_t>(4),
+                                      .sequence = row.Get<std::uint32_t>(5)},
+                           .after = {.name = row.Text(7),
+                                     .serial = row.Text(10),
+                                     .id = row.Get<std::uint32_t>(8),
+                                     .sequence = row.Get<std::uint32_t>(9),
+                                     .expiry = row.Get<std::uint32_t>(11),
+                                     .kind = row.Get<tape::MediaKind>(12),
+                                     .barcode = row.Text(13),
+                                     .writeProtected = row.Integer(14) != 0,
+                                     .cleaning = row.Integer(15) != 0,
+                                     .dismounted = row.Integer(16) != 0}});
+    }
+    return changes;
+}
+
+/// Whether the hardware still has the medium that the change replaces. A place that is gone has none.
+bool HasMediumBefore(const Hardware& hardware, const Change& change)
+{
+    try {
+        const auto medium = hardware.MediumAt(change.place);
+        return medium && LabelOf(*medium) == LabelOf(change.before);
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
+bool WasMade(std::int64_t change)
+{
+    sql::Database& site = nw::NetworkDatabase();
+    return nw::HasTable(site, "tape_changes_made") &&
+           site.Exists("SELECT 1 FROM tape_changes_made WHERE number = ?", change);
+}
+
+} // namespace
+
+std::int64_t NoteChange(const Hardware& hardware, Place place, const Medium& before, const Medium& after)
+{
+    const auto number = static_cast<std::int64_t>(QRandomGenerator::system()->generate64() >> 1);
+    sql::Database file(ChangesFile(), sql::OpenMode::Create);
+    file.ExecuteScript(kSchema);
+    file.Execute("INSERT INTO changes VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", number,
+                 hardware.Server(), place.device, place.slot, before.name, before.id, before.sequence, before.serial,
+                 after.name, after.id, after.sequence, after.serial, after.expiry, after.kind, after.barcode,
+                 after.writeProtected, after.cleaning, after.dismounted);
+    return number;
+}
+
+void NoteMade(std::int64_t change)
+{
+    sql::Database& site = nw::NetworkDatabase();
+    site.ExecuteScript(kMadeSchema);
+    site.Execute("INSERT OR IGNORE INTO tape_changes_made VALUES(?)", change);
+}
+
+void FinishChanges(Hardware& hardware)
+{
+    if (std::error_code missing; !exists(ChangesFile(), missing))
+        return;
+    try {
+        sql::Database file(ChangesFile(), sql::OpenMode::Existing);
+        if (!nw::HasTable(file, "changes"))
+            return;
+        std::optional<Catalog> catalog;
+        for (const Change& change : ChangesOn(file, hardware.Server())) {
+            if (WasMade(change.number)) {
+                nw::NetworkDatabase().Execute("DELETE FROM tape_changes_made WHERE number = ?", change.number);
+            } else if (HasMediumBefore(hardware, change)) {
+                if (!catalog)
+                    catalog.emplace(hardware.Server());
+                // It stays noted until the next request, since this request's transaction may yet fail.
+                if (catalog->HasTakenIn(change.before, change.after)) {
+                    hardware.Put(change.place, change.after);
+                    NoteMade(change.number);
+                    continue;
+                }
+            }
+            file.Execute("DELETE FROM changes WHERE number = ?", change.number);
+        }
+    } catch (const Refusal&) {
+    } catch (const sql::Error&) {
+    }
+}
+
+} // namespace tapeserver
