@@ -33,10 +33,8 @@ public:
 
 private:
     Outcome OnInitDialog() override { return start; }
-    Outcome OnOK() override
-    {
-        return ValidateTexts("Cannot store %s.") && count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay;
-    }
+    Outcome OnOK() override { return count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay; }
+    void RefuseCharacter(const UnstorableText& found) override { Reject(found, "Cannot store %s."); }
     void ShowHelp() override { ++helpShown; }
 };
 

@@ -137,8 +137,6 @@ Outcome CNewMediaDlg::OnOK()
 {
     if (name_->text().isEmpty())
         return Reject(Text::NameMissing, name_, ui::Box::Exclamation);
-    if (!ValidateTexts())
-        return Outcome::Stay;
     if (!CheckSerial(Text::SerialMissing, Text::SerialTaken, Text::SerialTakenByAnother) || !expiry_->Validate())
         return Outcome::Stay;
     const QDate date = expiry_->Date().value_or(QDate());
