@@ -64,8 +64,16 @@ Outcome Dialog::Reject(const QString& text, QWidget* control, Box style)
 
 void Dialog::accept()
 {
-    if (ValidateTexts())
+    if (ValidateTexts() && ValidateNumbers())
         EndDialog(OnOK());
+}
+
+bool Dialog::ValidateNumbers()
+{
+    IntegerField* empty = FindEmptyNumber(this);
+    if (empty && ShowControl(empty))
+        empty->Validate();
+    return !empty;
 }
 
 Outcome Dialog::Reject(const UnstorableText& found, const QString& refusal, Box style)

@@ -29,7 +29,7 @@ public:
     void EndDialog(Outcome outcome);
 
     /// OK by any road: its button, the Enter key, a double click. What the operator has put into a field and cannot
-    /// be stored as shown is refused first; only then does `OnOK` decide.
+    /// be stored as shown is refused first, and so is a number field left empty; only then does `OnOK` decide.
     void accept() final;
 
 protected:
@@ -65,6 +65,8 @@ protected:
 private:
     void reject() final { EndDialog(OnCancel()); }
     bool Prepare();
+    /// An empty number field would count as 0, which may delete or expire what the operator meant to keep.
+    bool ValidateNumbers();
 
     std::optional<Outcome> outcome_;
     bool modeless_ = false;

@@ -217,6 +217,8 @@ TEST_F(JobWindow, OptionsWriteOnlyWhatChangedAndSayWhenTheyCannot)
         EXPECT_EQ(dialog.Text(OptionsDialog::kDays), "7");
         dialog.Type(OptionsDialog::kDays, "40000");
         dialog.Ok(BoxWith("32767"));
+        dialog.Type(OptionsDialog::kDays, "");
+        dialog.Press(Qt::Key_Return, Box("“Keep job information for” is empty. Enter a whole number from 0 to 32767."));
         dialog.Type(OptionsDialog::kDays, "30");
         dialog.Ok();
     });
