@@ -145,11 +145,14 @@ bool CPoolInfoPage::RefuseName(const QString& character)
 
 Result CPoolInfoPage::CheckSerials(const PoolRecord& pool)
 {
-    const auto pools = HasValidSerials(pool) ? DbFile<PoolRecord>().All(PoolRecord::ById) : std::nullopt;
+    const bool valid = HasValidSerials(pool);
+    const auto pools = valid ? DbFile<PoolRecord>().All(PoolRecord::ById) : std::nullopt;
     if (pools && !SerialsOverlap(pool, *pools))
         return Result::Saved;
-    const bool dropped = RecordSheet().Ask(TWGETSTRING(pools ? Text::SerialsOverlap : Text::InvalidSerials));
-    return dropped ? Result::NotSaved : Result::Refused;
+    QString question = TWGETSTRING(pools ? Text::SerialsOverlap : Text::InvalidSerials);
+    if (valid && !pools)
+        question = base::FormatText(TWGETSTRING(Text::PoolsNotRead), DbFilePath(PoolRecord::kFileName));
+    return RecordSheet().Ask(question) ? Result::NotSaved : Result::Refused;
 }
 
 } // namespace twdlgs3

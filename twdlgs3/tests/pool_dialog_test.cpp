@@ -192,6 +192,18 @@ TEST_F(PoolDialog, AnEmptyRetentionOrMinimumSaveIsRefusedAndATypedZeroIsNot)
     EXPECT_EQ(pool.Encode(), expected.Encode());
 }
 
+TEST_F(PoolDialog, APoolFileThatIsGoneIsNamedWhenTheSerialsCannotBeChecked)
+{
+    const int result = Open(DBM_EDIT, [this](Dialog& sheet) {
+        sheet.Type(kRetention, "30");
+        RemoveFile<PoolRecord>();
+        sheet.Click(kOk, BoxWith("FS1/SYS:TARNWELL\\DATABASE\\TWTPPOOL.DB could not be read", Answer::No));
+        EXPECT_TRUE(sheet.IsOpen());
+        sheet.Click(kOk, BoxWith("TWTPPOOL.DB", Answer::Yes));
+    });
+    EXPECT_EQ(result, DBM_NOT_SAVED);
+}
+
 TEST_F(PoolDialog, AnotherPoolsScratchTapesMoveIntoTheSaveSet)
 {
     std::vector<TapeRecord> expected = Load<TapeRecord>();
