@@ -46,9 +46,9 @@ void CConvertDialog::Inform(const QString& text)
     ui::MessageBox(this, text, ui::Box::Information);
 }
 
-bool CConvertDialog::ValidateTexts(const QWidget* part)
+void CConvertDialog::RefuseCharacter(const ui::UnstorableText& found)
 {
-    return Dialog::ValidateTexts(LoadText(Text::CharacterRefused), ui::Box::Information, part);
+    Reject(found, LoadText(Text::CharacterRefused), ui::Box::Information);
 }
 
 } // namespace twcovrt6

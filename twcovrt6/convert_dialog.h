@@ -16,9 +16,8 @@ protected:
     void ShowHelp() override;
     void ShowAbout();
     void Inform(const QString& text);
-    /// Refuses a character that the operator put into a field of the dialog, or of `part` of it, and that the job
-    /// cannot carry as shown.
-    bool ValidateTexts(const QWidget* part = nullptr);
+    /// A character that the operator put into a field and that the job cannot carry as shown.
+    void RefuseCharacter(const ui::UnstorableText& found) override;
 };
 
 } // namespace twcovrt6

@@ -17,8 +17,6 @@ public:
     Login Entered() const { return {name_->Bytes(), password_->Bytes()}; }
 
 private:
-    ui::Outcome OnOK() override { return ValidateTexts() ? ui::Outcome::Ok : ui::Outcome::Stay; }
-
     ui::TextField* name_ = ui::Control<ui::TextField>(kName, kLongestText);
     ui::PasswordField* password_ = ui::Control<ui::PasswordField>(kPassword, kLongestText);
 };

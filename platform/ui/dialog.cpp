@@ -62,12 +62,37 @@ Outcome Dialog::Reject(const QString& text, QWidget* control, Box style)
     return Outcome::Stay;
 }
 
-bool Dialog::ValidateTexts(const QString& refusal, Box style, const QWidget* part)
+void Dialog::accept()
+{
+    if (ValidateTexts() && ValidateNumbers())
+        EndDialog(OnOK());
+}
+
+bool Dialog::ValidateNumbers()
+{
+    IntegerField* empty = FindEmptyNumber(this);
+    if (empty && ShowControl(empty))
+        empty->Validate();
+    return !empty;
+}
+
+Outcome Dialog::Reject(const UnstorableText& found, const QString& refusal, Box style)
+{
+    return Reject(base::FormatText(refusal, found.character), found.field, style);
+}
+
+bool Dialog::ValidateTexts(const QWidget* part)
 {
     const auto found = FindUnstorableText(part ? part : this);
-    if (found)
-        Reject(base::FormatText(refusal, found->character), found->field, style);
+    if (found && ShowControl(found->field))
+        RefuseCharacter(*found);
     return !found;
+}
+
+void Dialog::RefuseCharacter(const UnstorableText& found)
+{
+    Reject(found, "This field cannot contain %s: only the characters of the workstation's code page can be stored, "
+                  "and no control characters. Remove it, and try again.");
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+struct UnstorableText;
+
 /// What a step of a dialog decides: to go on, or to end with a result. Any other number is a result too.
 enum class Outcome { Stay = 0, Ok = 1, Cancel = 2 };
 
@@ -26,9 +28,14 @@ public:
     /// Ends the dialog, also from inside `OnInitDialog`. `Outcome::Stay` does nothing.
     void EndDialog(Outcome outcome);
 
+    /// OK by any road: its button, the Enter key, a double click. What the operator has put into a field and cannot
+    /// be stored as shown is refused first, and so is a number field left empty; only then does `OnOK` decide.
+    void accept() final;
+
 protected:
     /// Runs before the dialog is shown, and may refuse or finish it.
     virtual Outcome OnInitDialog() { return Outcome::Stay; }
+    /// Runs from `accept` alone, once the fields have passed.
     virtual Outcome OnOK() { return Outcome::Ok; }
     /// The Cancel button, Escape and the close box.
     virtual Outcome OnCancel() { return Outcome::Cancel; }
@@ -39,10 +46,16 @@ protected:
 
     /// Says what is wrong with the input, and keeps the dialog open with the focus on the control.
     Outcome Reject(const QString& text, QWidget* control = nullptr, Box style = Box::Ok);
-    /// Refuses as `Reject` does a character that the operator has typed or pasted into a field of the dialog, or of
-    /// `part` of it, and that bytes cannot hold as shown (see `FindUnstorableText`). The refusal names it for its %s.
-    /// False after a refusal.
-    bool ValidateTexts(const QString& refusal, Box style = Box::Exclamation, const QWidget* part = nullptr);
+    /// Refuses in these words, which name the character for their %s.
+    Outcome Reject(const UnstorableText& found, const QString& refusal, Box style = Box::Exclamation);
+    /// Refuses a character that the operator has typed or pasted into a field of the dialog, or of `part` of it, and
+    /// that bytes cannot hold as shown (see `FindUnstorableText`). `accept` does it for the whole dialog; a dialog
+    /// that checks a part of itself on the way, as a wizard its page, calls it for that part. False after a refusal.
+    bool ValidateTexts(const QWidget* part = nullptr);
+    /// Says that the field holds a character that cannot be stored. A program's dialogs say it in its own words.
+    virtual void RefuseCharacter(const UnstorableText& found);
+    /// Brings the control into view before a refusal names it; false when that cannot be. A sheet turns to its page.
+    virtual bool ShowControl(QWidget* /*control*/) { return true; }
 
     /// Whether `ShowModeless` runs the dialog; known by the time of `OnInitDialog`.
     bool IsModeless() const { return modeless_; }
@@ -50,9 +63,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void accept() final { EndDialog(OnOK()); }
     void reject() final { EndDialog(OnCancel()); }
     bool Prepare();
+    /// An empty number field would count as 0, which may delete or expire what the operator meant to keep.
+    bool ValidateNumbers();
 
     std::optional<Outcome> outcome_;
     bool modeless_ = false;

@@ -4,8 +4,10 @@
 #include "platform/base/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/property_sheet.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QValidator>
 
@@ -43,6 +45,38 @@ QString EditedText(const QWidget* control)
 qsizetype Size(QStringView text)
 {
     return static_cast<qsizetype>(base::ToBytes(text).size());
+}
+
+/// The text of the label that leads to the control, without its mnemonic and colon; empty when none does.
+QString LabelOf(const QWidget* control)
+{
+    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+        const QWidget* buddy = label->buddy();
+        if (buddy && (buddy == control || buddy->focusProxy() == control)) {
+            QString text = label->text();
+            text.replace("&&", "\x01").remove(u'&').replace(u'\x01', u'&');
+            text = text.trimmed();
+            if (text.endsWith(u':'))
+                text.chop(1);
+            return text.trimmed();
+        }
+    }
+    return {};
+}
+
+/// Whether the operator could fill it in now, or on the page of a sheet that holds it, which may be behind another.
+bool IsOpenToInput(const QLineEdit* field)
+{
+    const QWidget* within = field->window();
+    for (const QWidget* parent = field->parentWidget(); parent && parent != within; parent = parent->parentWidget()) {
+        if (const auto* page = dynamic_cast<const PropertyPage*>(parent)) {
+            if (!page->IsInitialised())
+                return false;
+            within = page;
+            break;
+        }
+    }
+    return field->isEnabled() && !field->isReadOnly() && field->isVisibleTo(within);
 }
 
 bool HidesText(const QWidget* control)
@@ -176,6 +210,13 @@ std::int64_t IntegerField::Value() const
     return text().toLongLong();
 }
 
+bool IntegerField::HasValue() const
+{
+    bool isNumber = false;
+    text().toLongLong(&isNumber);
+    return isNumber;
+}
+
 void IntegerField::SetValue(std::int64_t value)
 {
     setText(QString::number(value));
@@ -183,7 +224,13 @@ void IntegerField::SetValue(std::int64_t value)
 
 bool IntegerField::Validate()
 {
-    return Require(InRange(), this, base::FormatText("Enter a whole number from %d to %d.", minimum_, maximum_));
+    const QString wanted = base::FormatText("Enter a whole number from %d to %d.", minimum_, maximum_);
+    if (HasValue())
+        return Require(InRange(), this, wanted);
+    const QString label = LabelOf(this);
+    return Require(false, this,
+                   (label.isEmpty() ? QString("This field is empty.") : QString("“%1” is empty.").arg(label)) + ' ' +
+                       wanted);
 }
 
 DateField::DateField() : MaskedField(kDigits + u'-', 10)
@@ -260,6 +307,17 @@ QString NameOfCharacter(char32_t character)
     if (character > 0x7F)
         name += QString(" (U+%1)").arg(number(4));
     return name;
+}
+
+IntegerField* FindEmptyNumber(const QWidget* window)
+{
+    // The fields declare no class of their own to Qt's casts.
+    for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+        auto* field = dynamic_cast<IntegerField*>(line);
+        if (field && !field->HasValue() && IsOpenToInput(field))
+            return field;
+    }
+    return nullptr;
 }
 
 std::optional<UnstorableText> FindUnstorableText(const QWidget* window)

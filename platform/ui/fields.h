@@ -65,12 +65,15 @@ public:
     IntegerField(std::int64_t minimum, std::int64_t maximum);
 
     void SetRange(std::int64_t minimum, std::int64_t maximum);
-    /// 0 while the field is empty.
+    /// 0 while the field holds no number.
     std::int64_t Value() const;
     void SetValue(std::int64_t value);
 
-    bool InRange() const { return Value() >= minimum_ && Value() <= maximum_; }
-    /// When the value is out of range, says which range is wanted, takes the focus and answers false.
+    /// False while the field is empty, or holds no more than a sign.
+    bool HasValue() const;
+    bool InRange() const { return HasValue() && Value() >= minimum_ && Value() <= maximum_; }
+    /// When the field holds no number, or one out of range, says which range is wanted (naming an empty field by its
+    /// label), takes the focus and answers false.
     bool Validate();
 
 private:
@@ -115,6 +118,10 @@ struct UnstorableText {
     /// As a sentence names it; in a field that hides its text, without giving it away.
     QString character;
 };
+
+/// The first number field inside the window that the operator could fill in and that holds no number: it may not
+/// count as 0. A field on a page of a sheet counts once the page has been shown.
+IntegerField* FindEmptyNumber(const QWidget* window);
 
 /// The first in the editable one-line and multi-line fields inside the window, in their order. Only what the operator
 /// has edited counts, so that what the program put in is stored as it came. A multi-line field may hold line breaks.

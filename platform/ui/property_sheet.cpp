@@ -166,6 +166,15 @@ Outcome PropertySheet::OnOK()
     return Outcome::Ok;
 }
 
+bool PropertySheet::ShowControl(QWidget* control)
+{
+    for (int index = 0; index < PageCount(); ++index) {
+        if (Page(index)->isAncestorOf(control))
+            return SetActivePage(index);
+    }
+    return true;
+}
+
 Outcome PropertySheet::OnCancel()
 {
     if (running_)

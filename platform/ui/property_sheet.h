@@ -84,6 +84,8 @@ protected:
     /// These ask and tell the page in front only.
     Outcome OnOK() override;
     Outcome OnCancel() override;
+    /// Turns to the control's page, unless the page in front refuses to be left.
+    bool ShowControl(QWidget* control) override;
     /// Another page has come to the front of the running sheet.
     virtual void OnTabChange() {}
 

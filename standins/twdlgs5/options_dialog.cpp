@@ -20,7 +20,8 @@ OptionsDialog::OptionsDialog(QWidget* owner, int viewConfig, int deletePeriod, s
                         Buttons{},
                     });
     (viewConfig == kViewErrors ? errors_ : viewConfig == kViewErrorsAndWarnings ? warnings_ : all_)->setChecked(true);
-    days_->SetValue(deletePeriod);
+    if (deletePeriod >= 0)
+        days_->SetValue(deletePeriod);
 }
 
 int OptionsDialog::ViewConfig() const

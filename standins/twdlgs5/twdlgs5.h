@@ -51,7 +51,8 @@ inline constexpr int kViewErrors = 0;
 inline constexpr int kViewErrorsAndWarnings = 1;
 inline constexpr int kViewAll = 2;
 
-/// The modal options dialog. True after OK, with both values updated. The period is in days.
+/// The modal options dialog. True after OK, with both values updated. The period is in days; one below 0 is not
+/// known, and its field starts empty.
 bool JSFVIEWCONFIGDLG(QWidget* owner, int& viewConfig, int& deletePeriod, std::string_view hostServer);
 
 } // namespace twdlgs5

@@ -65,10 +65,13 @@ ui::Outcome LoginDialog::OnInitDialog()
     return ui::Outcome::Stay;
 }
 
+void LoginDialog::RefuseCharacter(const ui::UnstorableText& found)
+{
+    Reject(found, twres3::TWLOADSTRING(Text::CharacterRefused));
+}
+
 ui::Outcome LoginDialog::OnOK()
 {
-    if (!ValidateTexts(twres3::TWLOADSTRING(Text::CharacterRefused)))
-        return ui::Outcome::Stay;
     twnet::LoginRecord attempt = login_;
     attempt.user = base::Trim(user_->Bytes());
     attempt.password = password_->Bytes();

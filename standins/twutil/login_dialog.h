@@ -20,6 +20,7 @@ public:
 private:
     ui::Outcome OnInitDialog() override;
     ui::Outcome OnOK() override;
+    void RefuseCharacter(const ui::UnstorableText& found) override;
     void ShowHelp() override;
 
     static constexpr int kUserLength = 255;

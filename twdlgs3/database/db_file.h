@@ -15,6 +15,8 @@ using recapi::OpenMode;
 
 /// Without a directory, that of the selected database. Null on failure, and when the directory is empty.
 recapi::Handle OpenDbFile(std::optional<std::string_view> directory, std::string_view fileName, OpenMode mode);
+/// Where the selected database keeps the file, to name it; the name alone without a database directory.
+std::string DbFilePath(std::string_view fileName);
 
 /// A file that did not open has no records.
 template <class Record>

@@ -52,6 +52,9 @@ void CPoolInfoPage::OnInitDialog()
     if (isNew) {
         setNameLabel_->hide();
         setName_->hide();
+        // What a new pool retains until the operator says otherwise, shown so that no empty field counts as it.
+        for (IntegerPair* pair : {retention_, minimumSave_})
+            pair->Edit()->SetValue(0);
         const auto pools = DbFile<PoolRecord>().All(PoolRecord::ById).value_or(std::vector<PoolRecord>());
         if (const auto base = ProposeSerialBase(pools))
             ShowSerials(*base, kProposedRange, *base);
@@ -75,7 +78,8 @@ void CPoolInfoPage::ShowSerials(std::string_view base, std::string_view range, s
 bool CPoolInfoPage::OnKillActive()
 {
     const auto isValid = [](IntegerPair* pair, std::uint16_t stored) {
-        return pair->Edit()->Value() == stored || pair->Edit()->Validate();
+        return !pair->IsEditable() || (pair->Edit()->HasValue() && pair->Edit()->Value() == stored) ||
+               pair->Edit()->Validate();
     };
     return isValid(retention_, pool_.retentionDays) && isValid(minimumSave_, pool_.minimumSave);
 }
@@ -141,11 +145,14 @@ bool CPoolInfoPage::RefuseName(const QString& character)
 
 Result CPoolInfoPage::CheckSerials(const PoolRecord& pool)
 {
-    const auto pools = HasValidSerials(pool) ? DbFile<PoolRecord>().All(PoolRecord::ById) : std::nullopt;
+    const bool valid = HasValidSerials(pool);
+    const auto pools = valid ? DbFile<PoolRecord>().All(PoolRecord::ById) : std::nullopt;
     if (pools && !SerialsOverlap(pool, *pools))
         return Result::Saved;
-    const bool dropped = RecordSheet().Ask(TWGETSTRING(pools ? Text::SerialsOverlap : Text::InvalidSerials));
-    return dropped ? Result::NotSaved : Result::Refused;
+    QString question = TWGETSTRING(pools ? Text::SerialsOverlap : Text::InvalidSerials);
+    if (valid && !pools)
+        question = base::FormatText(TWGETSTRING(Text::PoolsNotRead), DbFilePath(PoolRecord::kFileName));
+    return RecordSheet().Ask(question) ? Result::NotSaved : Result::Refused;
 }
 
 } // namespace twdlgs3

@@ -39,7 +39,7 @@ CRecordSheet::CRecordSheet(QWidget* parent, Mode mode, Kind kind)
     CRecordDlgApp::SetDialogColours(this);
     if (kind == Kind::Job || kind == Kind::Tape)
         actButton_ = MakeButton(kActButton, Text::ActOnSessionButton, [this] { ActOnSession(); });
-    QPushButton* ok = MakeButton(kOkButton, Text::OkButton, [this] { EndDialog(Save()); });
+    QPushButton* ok = MakeButton(kOkButton, Text::OkButton, [this] { accept(); });
     QPushButton* cancel = MakeButton(kCancelButton, Text::CancelButton, [this] { QueryClose(); });
     MakeButton(kHelpButton, Text::RecordHelpButton, [this] { Help(); });
 
@@ -85,20 +85,20 @@ void CRecordSheet::EnableActButton(bool enabled)
 void CRecordSheet::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        EndDialog(OnOK());
+        accept();
     else
         PropertySheet::keyPressEvent(event);
 }
 
 ui::Outcome CRecordSheet::OnOK()
 {
-    return mode_ == Mode::View ? ui::Outcome::Stay : Save();
+    return mode_ == Mode::View && !acting_ ? ui::Outcome::Stay : Save();
 }
 
 ui::Outcome CRecordSheet::Save()
 {
     // Asked first, since nothing may keep the sheet open once the record is written.
-    if (!RecordPage(ActiveIndex())->OnKillActive() || !CheckTexts())
+    if (!RecordPage(ActiveIndex())->OnKillActive())
         return ui::Outcome::Stay;
     const Result saved = mode_ == Mode::View ? Result::NotSaved : save_();
     if (saved == Result::Refused)
@@ -108,14 +108,12 @@ ui::Outcome CRecordSheet::Save()
 }
 
 /// Every text that the operator put into a page goes into the record as shown, or that page refuses it.
-bool CRecordSheet::CheckTexts()
+void CRecordSheet::RefuseCharacter(const ui::UnstorableText& found)
 {
-    const auto found = ui::FindUnstorableText(this);
-    for (int index = 0; found && index < PageCount(); ++index) {
-        if (RecordPage(index)->isAncestorOf(found->field) && SetActivePage(index))
-            RecordPage(index)->RefuseCharacter(*found);
+    for (int index = 0; index < PageCount(); ++index) {
+        if (RecordPage(index)->isAncestorOf(found.field))
+            return RecordPage(index)->RefuseCharacter(found);
     }
-    return !found;
 }
 
 void CRecordSheet::ActOnSession()
@@ -123,7 +121,7 @@ void CRecordSheet::ActOnSession()
     if (!RecordPage(ActiveIndex())->PrepareAct())
         return;
     const QScopedValueRollback acting(acting_, true);
-    EndDialog(Save());
+    accept();
 }
 
 void CRecordSheet::QueryClose()

@@ -28,7 +28,7 @@ public:
     /// Page 0 is initialised even when another comes first, so that the edits which it shows again are saved.
     Result Run(SaveStep save, int firstPage = 0);
 
-    /// Ends the sheet with `Result::ActOnSession`, unless the page in front or the save step refuses.
+    /// Ends the sheet with `Result::ActOnSession`, unless a field, the page in front or the save step refuses.
     void ActOnSession();
     /// During the save step: the edits are to be kept for the next call, and the caller's record left alone.
     bool IsActing() const { return acting_; }
@@ -45,8 +45,8 @@ private:
     void ShowHelp() override { Help(); }
     void keyPressEvent(QKeyEvent* event) override;
 
+    void RefuseCharacter(const ui::UnstorableText& found) override;
     ui::Outcome Save();
-    bool CheckTexts();
     void QueryClose();
     void Help();
 

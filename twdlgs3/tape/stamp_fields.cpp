@@ -36,6 +36,8 @@ bool RecordTimePair::IsEdited() const
 
 records::RecordTime RecordTimePair::Value() const
 {
+    if (IsEdited() && Edit()->text().isEmpty())
+        return {};
     const auto typed = IsEdited() ? Edit()->Time() : std::nullopt;
     records::RecordTime time = typed ? records::RecordTime::From(*typed) : shown_;
     time.hundredths = shown_.hundredths;

@@ -17,10 +17,11 @@ public:
     bool Validate() { return !IsEdited() || Edit()->Validate(); }
     /// An emptied field gives "no date".
     records::RecordDate Value() const;
+    bool IsEdited() const;
+    /// In the field in use.
+    bool IsEmpty() const { return IsEditable() ? Edit()->text().isEmpty() : View()->text().isEmpty(); }
 
 private:
-    bool IsEdited() const;
-
     records::RecordDate shown_;
 };
 
@@ -31,12 +32,12 @@ public:
     void Show(records::RecordTime time, bool editable);
     /// False, after telling the operator, when what was typed is no time.
     bool Validate() { return !IsEdited() || Edit()->Validate(); }
-    /// With the hundredths of the time that was shown. An emptied field gives that time.
+    /// With the hundredths of the time that was shown. An emptied field gives midnight, without hundredths.
     records::RecordTime Value() const;
+    bool IsEdited() const;
+    bool IsEmpty() const { return IsEditable() ? Edit()->text().isEmpty() : View()->text().isEmpty(); }
 
 private:
-    bool IsEdited() const;
-
     records::RecordTime shown_;
 };
 

@@ -54,6 +54,18 @@ void CTapeCurrentPage::OnInitDialog()
     usage_.Show(tape_.current);
 }
 
+/// A stamp that the operator has changed has both its halves, or neither.
+bool CTapeCurrentPage::OnKillActive()
+{
+    if (!writtenDate_->Validate() || !writtenTime_->Validate())
+        return false;
+    const bool edited = writtenDate_->IsEdited() || writtenTime_->IsEdited();
+    if (edited && writtenDate_->IsEmpty() != writtenTime_->IsEmpty())
+        return Refuse(Text::HalfAStamp,
+                      writtenDate_->IsEmpty() ? static_cast<QWidget*>(writtenDate_->Edit()) : writtenTime_->Edit());
+    return true;
+}
+
 bool CTapeCurrentPage::CollectCurrentUsage(records::TapeRecord& out)
 {
     records::Stamp written{writtenDate_->Value(), writtenTime_->Value()};
@@ -61,7 +73,9 @@ bool CTapeCurrentPage::CollectCurrentUsage(records::TapeRecord& out)
         return true;
     if (out.set == records::TapeSet::Scratch)
         return Refuse(Text::ScratchStampIsFixed, writtenDate_->Edit());
-    written.time.hundredths = out.lastWritten.time.hundredths;
+    // A cleared stamp keeps no hundredths either.
+    if (written != records::Stamp{})
+        written.time.hundredths = out.lastWritten.time.hundredths;
     out.lastWritten = written;
     return true;
 }

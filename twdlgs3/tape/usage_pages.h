@@ -31,7 +31,7 @@ public:
 
 private:
     void OnInitDialog() override;
-    bool OnKillActive() override { return writtenDate_->Validate() && writtenTime_->Validate(); }
+    bool OnKillActive() override;
 
     Mode mode_;
     const records::TapeRecord& tape_;

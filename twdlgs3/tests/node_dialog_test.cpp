@@ -52,6 +52,8 @@ TEST_F(NodeDialog, NewIpxNode)
         sheet.Type(kIpAddress, "1.2.3");
         sheet.Click(kOk, Box(Text::InvalidIpAddress));
         sheet.Type(kIpAddress, "10.0.0.7 x");
+        sheet.Type(kSocket, "");
+        sheet.Click(kOk, twtest::Box("“Diagnostic Socket” is empty. Enter a whole number from 0 to 65535."));
         sheet.Type(kSocket, "65536");
         sheet.Click(kOk, BoxWith("65535"));
         sheet.Type(kSocket, "40000");

@@ -172,6 +172,38 @@ TEST_F(PoolDialog, OnlyValidEditsReachTheRecordAndLongSerialsSurviveThem)
     });
 }
 
+TEST_F(PoolDialog, AnEmptyRetentionOrMinimumSaveIsRefusedAndATypedZeroIsNot)
+{
+    PoolRecord expected = pool;
+    const int result = Open(DBM_EDIT, [](Dialog& sheet) {
+        for (const auto& [field, label] :
+             {std::pair(kRetention, "Retention"), std::pair(kMinimumSave, "Minimum Save")}) {
+            sheet.Type(field, "");
+            sheet.Click(kOk, twtest::Box(QString("“%1” is empty. Enter a whole number from 0 to 999.").arg(label)));
+            EXPECT_TRUE(sheet.HasFocus(field)) << label;
+            sheet.Type(field, "4");
+        }
+        sheet.Type(kRetention, "0");
+        sheet.Click(kOk);
+    });
+    EXPECT_EQ(result, DBM_SAVED);
+    expected.retentionDays = 0;
+    expected.minimumSave = 4;
+    EXPECT_EQ(pool.Encode(), expected.Encode());
+}
+
+TEST_F(PoolDialog, APoolFileThatIsGoneIsNamedWhenTheSerialsCannotBeChecked)
+{
+    const int result = Open(DBM_EDIT, [this](Dialog& sheet) {
+        sheet.Type(kRetention, "30");
+        RemoveFile<PoolRecord>();
+        sheet.Click(kOk, BoxWith("FS1/SYS:TARNWELL\\DATABASE\\TWTPPOOL.DB could not be read", Answer::No));
+        EXPECT_TRUE(sheet.IsOpen());
+        sheet.Click(kOk, BoxWith("TWTPPOOL.DB", Answer::Yes));
+    });
+    EXPECT_EQ(result, DBM_NOT_SAVED);
+}
+
 TEST_F(PoolDialog, AnotherPoolsScratchTapesMoveIntoTheSaveSet)
 {
     std::vector<TapeRecord> expected = Load<TapeRecord>();

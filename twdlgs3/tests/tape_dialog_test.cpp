@@ -156,6 +156,26 @@ TEST_F(TapeDialog, TheStampCanBeEditedOnlyInASaveSet)
     });
 }
 
+TEST_F(TapeDialog, TheLastWrittenStampHasBothHalvesOrNeither)
+{
+    tape.set = expected.set = TapeSet::Save;
+    expected.lastWritten = {};
+    Edit(DBM_SAVED, [&](Dialog& sheet) {
+        sheet.Choose(kTabs, "Current");
+        const std::pair<int, QString> halves[] = {{kWrittenDate, sheet.Text(kWrittenDate)},
+                                                  {kWrittenTime, sheet.Text(kWrittenTime)}};
+        for (const auto& [half, shown] : halves) {
+            sheet.Type(half, "");
+            sheet.Click(kOk, Box(Text::HalfAStamp));
+            EXPECT_TRUE(sheet.HasFocus(half));
+            sheet.Choose(kTabs, "Total", Box(Text::HalfAStamp));
+            sheet.Type(half, shown);
+        }
+        sheet.Type(kWrittenDate, "");
+        sheet.Type(kWrittenTime, "");
+    });
+}
+
 TEST_F(TapeDialog, AnErasedTapeKeepsItsStatusAndLocationButLosesWhatIsGone)
 {
     tape.erased = {1996, 4, 2};

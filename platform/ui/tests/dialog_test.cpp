@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/fields.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/property_sheet.h"
 #include "testing/operator/operator_test.h"
 
 #include <gtest/gtest-spi.h>
@@ -33,11 +34,36 @@ public:
 
 private:
     Outcome OnInitDialog() override { return start; }
-    Outcome OnOK() override
-    {
-        return ValidateTexts("Cannot store %s.") && count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay;
-    }
+    Outcome OnOK() override { return count->Validate() && date->Validate() ? Outcome::Ok : Outcome::Stay; }
+    void RefuseCharacter(const UnstorableText& found) override { Reject(found, "Cannot store %s."); }
     void ShowHelp() override { ++helpShown; }
+};
+
+/// A page with a number that nothing but the sheet's base looks at, filled when the page is first shown, and one that
+/// cannot be filled in.
+class NumberPage final : public PropertyPage {
+public:
+    NumberPage(Id numberId, const QString& caption)
+        : PropertyPage(numberId, caption), number(Control<IntegerField>(numberId, 0, 9))
+    {
+        SetLayout(this, Form{"&" + caption + ":", number, "&Off:", off});
+        off->setEnabled(false);
+    }
+
+    IntegerField* number;
+    IntegerField* off = new IntegerField(0, 9);
+
+private:
+    void OnInitDialog() override { number->SetValue(5); }
+};
+
+class SampleSheet final : public PropertySheet {
+public:
+    SampleSheet() : PropertySheet("Sheet")
+    {
+        AddButton(OkButton());
+        AddButton(CancelButton());
+    }
 };
 
 class Dialogs : public twtest::OperatorTest {
@@ -62,6 +88,7 @@ TEST_F(Dialogs, ADialogThatRefusesIsNeverShown)
 TEST_F(Dialogs, BadInputKeepsTheDialogOpenOnItsField)
 {
     const Outcome outcome = Run([](Window& dialog) {
+        dialog.Ok(twtest::Box("“Count” is empty. Enter a whole number from 0 to 20."));
         dialog.Type(kCount, "2x1");
         dialog.Type(kDate, "2023-02-29");
         dialog.Ok(twtest::Box("Enter a whole number from 0 to 20."));
@@ -75,6 +102,32 @@ TEST_F(Dialogs, BadInputKeepsTheDialogOpenOnItsField)
     EXPECT_EQ(outcome, Outcome::Ok);
     EXPECT_EQ(sample.date->Date(), QDate(2024, 2, 29));
     EXPECT_EQ(sample.time->Time(), QTime(9, 30));
+}
+
+TEST_F(Dialogs, AnEmptyNumberIsRefusedByNameWhereverItsPageIs)
+{
+    enum { kFirst = 20, kSecond, kNeverShown };
+    SampleSheet sheet;
+    NumberPage* first = sheet.AddPage(std::make_unique<NumberPage>(kFirst, "First"));
+    NumberPage* second = sheet.AddPage(std::make_unique<NumberPage>(kSecond, "Second"));
+    NumberPage* neverShown = sheet.AddPage(std::make_unique<NumberPage>(kNeverShown, "Never shown"));
+    Outcome outcome{};
+    user.Do([&] { outcome = sheet.DoModal(); },
+            [&](Window& dialog) {
+                for (const char* nothing : {"", "-"}) {
+                    dialog.Type(kFirst, nothing);
+                    dialog.Choose(PropertySheet::kTabRow, "Second");
+                    dialog.Ok(twtest::Box("“First” is empty. Enter a whole number from 0 to 9."));
+                    EXPECT_EQ(sheet.ActivePage(), first);
+                    EXPECT_TRUE(dialog.HasFocus(kFirst)) << nothing;
+                }
+                dialog.Type(kFirst, "0");
+                dialog.Ok();
+            });
+    EXPECT_EQ(outcome, Outcome::Ok);
+    EXPECT_EQ(first->number->Value(), 0);
+    EXPECT_EQ(second->number->Value(), 5);
+    EXPECT_FALSE(first->off->HasValue() || neverShown->number->HasValue());
 }
 
 TEST_F(Dialogs, TheKeyboardFollowsTheLayout)
@@ -117,6 +170,7 @@ TEST_F(Dialogs, OnlyTheOperatorsTextMustShowAgainFromItsBytes)
 {
     // Both change what is pasted, which a line edit forgets was the operator's.
     sample.name->SetUpperCase(true);
+    sample.count->SetValue(0);
     const Outcome outcome = Run([this](Window& dialog) {
         dialog.Paste(kName, "a\x01"
                             "bcdef");

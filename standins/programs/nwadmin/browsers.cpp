@@ -46,6 +46,11 @@ protected:
     QPushButton* ok_ = ui::OkButton();
 
 private:
+    void RefuseCharacter(const ui::UnstorableText& found) override
+    {
+        Reject(found, nwares::Resources().Text(Text::CharacterRefused));
+    }
+
     std::uint16_t Send(nwa::BrowserMessage message, void* data) const
     {
         std::uint16_t answer = 0;
@@ -157,8 +162,6 @@ private:
 
     ui::Outcome OnOK() override
     {
-        if (!ValidateTexts(nwares::Resources().Text(Text::CharacterRefused)))
-            return ui::Outcome::Stay;
         const std::string text = base::ToUpper(base::Trim(path_->Bytes()));
         const auto path = dos::ParsePath(text);
         if (text.empty() || !path || path->server.empty())

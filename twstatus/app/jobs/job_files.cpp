@@ -52,13 +52,16 @@ private:
     std::map<QDate, qint64> days_;
 };
 
-/// A whole number of days, 0 or more. Anything else counts as the default, as a missing key does, so that a damaged
-/// value cannot expire every job.
-int DeletePeriodOf(const base::IniFile& file, int otherwise)
+/// A whole number of days, 0 or more, or `otherwise` when the key is missing. Nothing for any other value, so that a
+/// damaged one expires no job: not every job, and not those of a week that was never asked for either.
+std::optional<int> DeletePeriodOf(const base::IniFile& file, int otherwise)
 {
-    const std::string value = file.GetString(kSection, kDeletePeriodKey);
+    const auto stored = file.Read().Find(kSection, kDeletePeriodKey);
+    if (!stored)
+        return otherwise;
+    const std::string_view value = base::Trim(*stored);
     const bool whole = !value.empty() && value.find_first_not_of("0123456789") == value.npos;
-    return whole ? base::LeadingNumber(value) : otherwise;
+    return whole ? std::optional(base::LeadingNumber(value)) : std::nullopt;
 }
 
 bool IsReadableAndNotEmpty(std::string_view path)
@@ -140,7 +143,7 @@ JobOptions ReadJobOptions(std::string_view host)
 {
     const base::IniFile file = ConfigFile(host);
     const JobOptions defaults;
-    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig), DeletePeriodOf(file, defaults.deletePeriod)};
+    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig), DeletePeriodOf(file, *defaults.deletePeriod)};
 }
 
 bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)
@@ -148,8 +151,8 @@ bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobO
     return before == after || ConfigFile(host).Edit([&](base::IniText& text) {
         if (after.viewConfig != before.viewConfig)
             text.Set(kSection, kViewConfigKey, std::to_string(after.viewConfig));
-        if (after.deletePeriod != before.deletePeriod)
-            text.Set(kSection, kDeletePeriodKey, std::to_string(after.deletePeriod));
+        if (after.deletePeriod != before.deletePeriod && after.deletePeriod)
+            text.Set(kSection, kDeletePeriodKey, std::to_string(*after.deletePeriod));
     });
 }
 

@@ -5,17 +5,23 @@
 #include "standins/twdlgs5/twdlgs5.h"
 #include "twstatus/app/jobs/job_rows.h"
 
+#include <limits>
+#include <optional>
+
 namespace twstatus {
 
 /// The server's jobs that have both files and a readable record. Pairs whose status file was last written more than
 /// `deletePeriod` whole days ago are deleted on the way, and so is an index whose status file is gone. Failures are
 /// only traced.
 std::vector<JobIndexEntry> ListServerJobs(const std::string& server, int deletePeriod);
+/// A period by which no job expires.
+inline constexpr int kNoExpiry = std::numeric_limits<int>::max();
 
 /// Section "JobStatus" of the host server's TWCONFIG.INI.
 struct JobOptions {
     int viewConfig = twdlgs5::kViewAll;
-    int deletePeriod = 7;
+    /// Nothing while the file holds a value that is no whole number of days. No job expires then.
+    std::optional<int> deletePeriod = 7;
 
     bool operator==(const JobOptions&) const = default;
 };

@@ -58,6 +58,8 @@ CJSWnd::CJSWnd(ui::MdiFrame& frame, std::string host)
     BindCommands();
     AnswerMessages();
     LoadSelectedServers();
+    if (!options_.deletePeriod)
+        QMetaObject::invokeMethod(this, &CJSWnd::ReportUnreadablePeriod, Qt::QueuedConnection);
 }
 
 CJSWnd::~CJSWnd()
@@ -145,13 +147,16 @@ void CJSWnd::LoadSelectedServers()
 void CJSWnd::LoadServerJobs(const std::string& server)
 {
     const ui::WaitCursor wait;
-    view_->LoadServerJobs(server, options_.deletePeriod);
+    view_->LoadServerJobs(server, options_.deletePeriod.value_or(kNoExpiry));
 }
 
 void CJSWnd::EditOptions()
 {
-    if (!twdlgs5::JSFVIEWCONFIGDLG(this, options_.viewConfig, options_.deletePeriod, host_))
+    // A period that could not be read shows as no number, so that the operator chooses one.
+    int deletePeriod = options_.deletePeriod.value_or(-1);
+    if (!twdlgs5::JSFVIEWCONFIGDLG(this, options_.viewConfig, deletePeriod, host_))
         return;
+    options_.deletePeriod = deletePeriod;
     if (WriteJobOptions(host_, savedOptions_, options_))
         savedOptions_ = options_;
     else
@@ -197,6 +202,11 @@ void CJSWnd::SetPaneLayout(Layout layout)
     const int width = splitter_->width();
     splitter_->setSizes(
         {layout == Layout::TreeOnly ? 0 : kListShare * width, layout == Layout::ListOnly ? 0 : kTreeShare * width});
+}
+
+void CJSWnd::ReportUnreadablePeriod()
+{
+    _TARNWELLMSGBOX3(this, Text::DeletePeriodUnreadable, Box::Exclamation, base::ToQString(host_));
 }
 
 void CJSWnd::ReportLostHost()

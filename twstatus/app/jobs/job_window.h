@@ -42,6 +42,8 @@ private:
     void ShowSessionInformation(const JobIndexEntry& entry);
     void SetPaneLayout(Layout layout);
     void ReportLostHost();
+    /// Once a window, as it opens.
+    void ReportUnreadablePeriod();
 
     std::string host_;
     JobOptions options_;

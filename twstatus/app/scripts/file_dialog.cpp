@@ -69,7 +69,7 @@ CFileDialog::CFileDialog(ui::Id templateId, const QString& caption, Options opti
         name_->setText(file);
         OnLBSelChangedNotify(PathOf(base::ToBytes(file)));
     });
-    connect(files_, &QListWidget::itemDoubleClicked, this, [this] { EndDialog(OnOK()); });
+    connect(files_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
     connect(directories_, &QListWidget::currentRowChanged, this, [this] { OnLBSelChangedNotify({}); });
     // Queued, since browsing deletes the item that was clicked.
     connect(directories_, &QListWidget::itemDoubleClicked, this, [this](const QListWidgetItem* item) {
@@ -158,6 +158,11 @@ ui::Outcome CFileDialog::Browse(const std::string& directory)
 ui::Outcome CFileDialog::RejectPath(const std::string& path)
 {
     return Reject(base::FormatText(TWLOADSTRING(Text::DirectoryMissing), path), name_, ui::Box::Exclamation);
+}
+
+void CFileDialog::RefuseCharacter(const ui::UnstorableText& found)
+{
+    Reject(found, TWLOADSTRING(Text::CharacterRefused));
 }
 
 ui::Outcome CFileDialog::OnOK()

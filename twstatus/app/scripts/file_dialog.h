@@ -43,6 +43,8 @@ public:
 protected:
     ui::Outcome OnInitDialog() override;
     ui::Outcome OnOK() override;
+    /// A name that the workstation's code page cannot hold would reach the disk with a wildcard in its place.
+    void RefuseCharacter(const ui::UnstorableText& found) override;
     /// The operator has selected the file with this path, or with an empty one has turned to another list.
     virtual void OnLBSelChangedNotify(const std::string& /*path*/) {}
 

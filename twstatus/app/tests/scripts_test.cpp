@@ -102,6 +102,20 @@ TEST_F(Scripts, WhatIsNoScriptOpensNothing)
     }));
 }
 
+TEST_F(Scripts, ANameThatTheCodePageCannotHoldIsRefusedAndMatchesNothing)
+{
+    for (const Command command : {Command::OpenScript, Command::DeleteScript}) {
+        user.Run(command, [](Dialog& dialog) {
+            dialog.Type(kFileName, "PRUNΩ.TWS");
+            dialog.Ok(Box(Text::CharacterRefused, ui::Answer::Ok, "the character “Ω” (U+03A9)"));
+            EXPECT_TRUE(dialog.HasFocus(kFileName));
+            EXPECT_THAT(dialog.Items(kFiles), ElementsAre("HEAD.TWS", "NIGHTLY.TWS", "PRUNE.TWS", "SHORT.TWS"));
+            dialog.Cancel();
+        });
+    }
+    EXPECT_TRUE(dos::Exists("FS1/SYS:TARNWELL\\PRUNE.TWS"));
+}
+
 TEST_F(Scripts, WithoutAHomeTheDialogStartsInTheSystemDirectory)
 {
     site::AddLocalFile("C:\\WINDOWS\\SYSTEM\\A.DRV", "");

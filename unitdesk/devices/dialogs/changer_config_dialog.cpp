@@ -212,8 +212,6 @@ void CNewGroupDlg::UpdateControls()
 
 Outcome CNewGroupDlg::OnOK()
 {
-    if (!ValidateTexts())
-        return Outcome::Stay;
     name_ = field_->Bytes();
     return Outcome::Ok;
 }

@@ -68,11 +68,12 @@ void CPoolSerialDlg::OnPoolChanged()
 bool CPoolSerialDlg::CheckSerial(Text missing, Text taken, Text takenByAnother)
 {
     const std::string serial = serial_->Bytes();
-    const auto isFreeInDatabase = [&] { return !Document() || IsMediaSerialFree(*Document(), serial); };
-    const auto isFree = [&] { return isFreeInDatabase() && (!batch_ || batch_->IsSerialFree(serial)); };
-    // A blank medium keeps its serial, which another medium may have been given since its label was erased.
-    const auto isOwn = [&] { return !(medium_ && IsMediaState40097(medium_->Media())) || isFreeInDatabase(); };
-    if (!serial.empty() && (serialFromMedium_ ? isOwn() : isFree()))
+    const auto isFree = [&] {
+        return (!Document() || IsMediaSerialFree(*Document(), serial)) && (!batch_ || batch_->IsSerialFree(serial));
+    };
+    // The medium's own serial cannot be edited here. Where another medium has been given it since, the tape server
+    // refuses it, and says so in its reply.
+    if (!serial.empty() && (serialFromMedium_ || isFree()))
         return true;
     // Another entry of the batch has no record yet that could name it.
     const auto holder = Document() && !serial.empty() ? FindMediaSerialHolder(*Document(), serial) : std::nullopt;
@@ -137,8 +138,6 @@ Outcome CNewMediaDlg::OnOK()
 {
     if (name_->text().isEmpty())
         return Reject(Text::NameMissing, name_, ui::Box::Exclamation);
-    if (!ValidateTexts())
-        return Outcome::Stay;
     if (!CheckSerial(Text::SerialMissing, Text::SerialTaken, Text::SerialTakenByAnother) || !expiry_->Validate())
         return Outcome::Stay;
     const QDate date = expiry_->Date().value_or(QDate());

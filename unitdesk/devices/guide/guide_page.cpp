@@ -105,7 +105,7 @@ ui::Outcome CGuidePage::GoTo(int page, int choice)
 void CGuidePage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        EndDialog(OnOK());
+        accept();
     else
         CUDDialog::keyPressEvent(event);
 }

@@ -17,8 +17,6 @@ public:
 protected:
     using CUDDialog::CUDDialog;
 
-    ui::Outcome OnOK() override { return ValidateTexts() ? ui::Outcome::Ok : ui::Outcome::Stay; }
-
     ui::TextField* user_ = ui::Control<ui::TextField>(kUser);
     ui::PasswordField* password_ = ui::Control<ui::PasswordField>(kPassword);
 };

@@ -22,9 +22,9 @@ ui::Outcome CUDDialog::Reject(Text complaint, QWidget* control, ui::Box style)
     return Reject(LoadResString(complaint), control, style);
 }
 
-bool CUDDialog::ValidateTexts()
+void CUDDialog::RefuseCharacter(const ui::UnstorableText& found)
 {
-    return Dialog::ValidateTexts(LoadResString(Text::CharacterRefused));
+    Reject(found, LoadResString(Text::CharacterRefused));
 }
 
 } // namespace unitdesk

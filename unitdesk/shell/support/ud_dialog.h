@@ -23,8 +23,8 @@ protected:
 
     using ui::Dialog::Reject;
     ui::Outcome Reject(Text complaint, QWidget* control = nullptr, ui::Box style = ui::Box::Ok);
-    /// Refuses a character that the operator put into a field and that the server cannot store as shown.
-    bool ValidateTexts();
+    /// A character that the operator put into a field and that the server cannot store as shown.
+    void RefuseCharacter(const ui::UnstorableText& found) override;
 };
 
 /// Makes a dialog and runs it modally. If that fails, the operator is told and nothing else happens.

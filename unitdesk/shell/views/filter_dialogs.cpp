@@ -80,8 +80,6 @@ void CFilterDlg::UpdateControls()
 
 Outcome CFilterDlg::OnOK()
 {
-    if (!ValidateTexts())
-        return Outcome::Stay;
     filter_ = {.name = name_->Bytes(),
                .showAdapters = showAdapters_->isChecked(),
                .showDevices = showDevices_->isChecked(),
@@ -181,8 +179,6 @@ Outcome CFilterMediaDlg::OnInitDialog()
 
 Outcome CFilterMediaDlg::OnOK()
 {
-    if (!ValidateTexts())
-        return Outcome::Stay;
     condition_ = {.criterion = static_cast<NameCriterion>(criterion_->currentIndex()),
                   .text = text_->Bytes(),
                   .product = product_->isChecked(),

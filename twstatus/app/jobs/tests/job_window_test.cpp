@@ -146,18 +146,30 @@ TEST_F(JobWindow, CheckingAServerListsItsJobsAndExpiresThemByTheHostsPeriod)
     EXPECT_EQ(Column(9), "0 2 0");
 }
 
-TEST_F(JobWindow, ADamagedDeletePeriodCountsAsTheDefault)
+TEST_F(JobWindow, ADeletePeriodThatCannotBeReadExpiresNothingAndSaysSo)
 {
-    const std::pair<const char*, int> cases[] = {{"x", 7}, {"-1", 7}, {"3days", 7}, {"", 7}, {"0", 0}, {" 12 ", 12}};
+    const std::pair<const char*, std::optional<int>> cases[] = {{"x", {}},         {"-1", {}},    {"3days", {}},
+                                                                {"9999 days", {}}, {"+9999", {}}, {"9999.0", {}},
+                                                                {"", {}},          {"0", 0},      {" 12 ", 12}};
     for (const auto& [value, period] : cases) {
         fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=" + std::string(value) + "\r\n");
         EXPECT_EQ(ReadJobOptions("FS1").deletePeriod, period) << value;
     }
+    fs1.AddFile(kConfigFile, "[JobStatus]\r\nViewConfig=1\r\n");
+    EXPECT_EQ(ReadJobOptions("FS1").deletePeriod, 7) << "a missing key";
 
-    fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=x\r\n");
-    JobLog({.jobId = 21}).Store(fs1, base::Now().addDays(-3));
-    Open();
+    fs1.AddFile(kConfigFile, "[JobStatus]\r\nDeletePeriod=9999 days\r\n");
+    JobLog({.jobId = 21}).Store(fs1, base::Now().addDays(-30));
+    Open("FS1", BoxWith("on FS1 is not a whole number of days, so no job information is deleted"));
     EXPECT_EQ(JobIds(), "21 13 12 11");
+
+    user.Run(Command::JobOptions, [](Dialog& dialog) {
+        EXPECT_EQ(dialog.Text(OptionsDialog::kDays), "");
+        dialog.Ok(BoxWith("is empty"));
+        dialog.Type(OptionsDialog::kDays, "40");
+        dialog.Ok();
+    });
+    EXPECT_EQ(base::IniFile(fs1.Locate(kConfigFile)).GetString("JobStatus", "DeletePeriod"), "40");
 }
 
 TEST_F(JobWindow, AListedNameCannotSteerADeletion)
@@ -228,6 +240,8 @@ TEST_F(JobWindow, OptionsWriteOnlyWhatChangedAndSayWhenTheyCannot)
         EXPECT_EQ(dialog.Text(OptionsDialog::kDays), "7");
         dialog.Type(OptionsDialog::kDays, "40000");
         dialog.Ok(BoxWith("32767"));
+        dialog.Type(OptionsDialog::kDays, "");
+        dialog.Press(Qt::Key_Return, Box("“Keep job information for” is empty. Enter a whole number from 0 to 32767."));
         dialog.Type(OptionsDialog::kDays, "30");
         dialog.Ok();
     });

@@ -134,7 +134,7 @@ TEST_F(NewMedia, ATakenSerialIsRefusedWithTheNameOfTheMediumThatHoldsIt)
     EXPECT_EQ(tapeServer.Codes(), requests);
 }
 
-TEST_F(NewMedia, AnErasedMediumIsRefusedTheSerialThatAnotherMediumHasBeenGivenSince)
+TEST_F(NewMedia, AnErasedMediumSendsTheSerialThatItKeepsAndTheTapeServerRefusesItOnceAnotherHasIt)
 {
     StartOnDemoServer();
     const auto anyDrive = [](Dialog& choice) { choice.Ok(); };
@@ -157,15 +157,22 @@ TEST_F(NewMedia, AnErasedMediumIsRefusedTheSerialThatAnotherMediumHasBeenGivenSi
         },
         Succeeded(Text::ResultFormatSlots));
 
-    const auto requests = tapeServer.Codes();
     Select(Slot(3));
-    user.Run(Command::Format, [](Dialog& dialog) {
-        EXPECT_FALSE(dialog.IsEnabled(kSerial));
-        dialog.Type(kName, "AGAIN");
-        dialog.Ok(BoxWith("OTHER"));
-        dialog.Cancel();
-    });
-    EXPECT_EQ(tapeServer.Codes(), requests);
+    user.Run(
+        Command::Format,
+        [&](Dialog& dialog) {
+            EXPECT_FALSE(dialog.IsEnabled(kSerial));
+            EXPECT_EQ(dialog.Text(kSerial), "1003");
+            dialog.Type(kName, "AGAIN");
+            dialog.Ok(anyDrive);
+        },
+        Failed(Text::ResultFormatSlots, tape::Status::SerialInUse));
+    std::vector<std::string> holders;
+    for (const records::TapeRecord& tape : records::Load<records::TapeRecord>(Database())) {
+        if (tape.serialNumber == "1003" && !tape.IsErased())
+            holders.push_back(tape.name);
+    }
+    EXPECT_THAT(holders, ElementsAre("OTHER"));
 }
 
 TEST_F(NewMedia, AMediumKeepsItsSerialAndAnExpiryThatLiesAhead)
