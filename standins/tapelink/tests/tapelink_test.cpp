@@ -361,6 +361,41 @@ TEST_F(TapeLink, AFormatOrEraseKilledBetweenItsTwoFilesLeavesTheMediumAndItsReco
     }
 }
 
+// A batch may list a slot twice: its second format starts from the first one's label, which no file keeps.
+TEST_F(TapeLink, ABatchKilledAfterFormattingASlotTwiceLeavesTheSlotWithItsLastLabel)
+{
+    constexpr tapeserver::Place kSeven{1, 7};
+    const auto live = [](const std::string& name) {
+        return std::ranges::count_if(records::Load<records::TapeRecord>(Database()),
+                                     [&](const auto& record) { return record.name == name && !record.IsErased(); });
+    };
+    ASSERT_TRUE(At(kSeven)->IsBlank());
+    {
+        sql::Database holder(nw::NetworkFile(), sql::OpenMode::Existing);
+        holder.ExecuteScript("BEGIN; SELECT count(*) FROM tape_slots");
+        const pid_t server = ::fork();
+        if (server == 0) {
+            const SlotListRequestBlock<TapeMediaEntry> format{
+                1, kNoDevice, {{7, {"SEVEN", "7007", "DAILY", 0, 3}}, {7, {"AGAIN", "7008", "DAILY", 0, 3}}}};
+            tapeserver::Serve("FS1", *nw::GetConnectionID("FS1"), Code::FormatSlots, format.Encode());
+            ::_exit(0);
+        }
+        for (int wait = 0; wait < 10'000 && live("AGAIN") == 0; ++wait)
+            ::usleep(1000);
+        ::kill(server, SIGKILL);
+        int status = 0;
+        ::waitpid(server, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the request ended before it could be killed";
+        ASSERT_EQ(live("AGAIN"), 1);
+    }
+    EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+    EXPECT_EQ(At(kSeven)->name, "AGAIN");
+    EXPECT_EQ(live("SEVEN"), 0);
+    // And the next request forgets the change, rather than making it again.
+    EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+    EXPECT_EQ(At(kSeven)->name, "AGAIN");
+}
+
 TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)
 {
     constexpr tapeserver::Place kWeek3{1, 4};
