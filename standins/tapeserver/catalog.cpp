@@ -134,14 +134,19 @@ void Catalog::NoteNewMedium(const Medium& before, const Medium& after, const tap
     auto pool = pools_ ? pools_->Find(PoolRecord::ByName, {.name = request.pool}) : std::nullopt;
     Require(pool || !(request.flags & tape::kAssignMedium), Status::NoSuchPool);
 
-    Save(before, after, pool ? pool->id : 0, request.flags & tape::kFormatMedium, device);
-
     // The next serial is the pool's proposal, so it must also pass those that were typed, or that a batch took ahead.
-    if (pool && (request.flags & tape::kNewSerial) && IsInUse(pool->nextSerial, before)) {
-        while (IsInUse(pool->nextSerial, before))
+    // It moves on before the record takes the serial: a request cut short between the two files leaves a serial
+    // unused, and never a proposal that is in use.
+    const auto taken = [&](const std::string& serial) {
+        return base::EqualsIgnoringCase(serial, after.serial) || IsInUse(serial, before);
+    };
+    if (pool && (request.flags & tape::kNewSerial) && taken(pool->nextSerial)) {
+        while (taken(pool->nextSerial))
             pool->nextSerial = Successor(pool->nextSerial);
         Require(pools_->Update(*pool), Status::DatabaseError);
     }
+
+    Save(before, after, pool ? pool->id : 0, request.flags & tape::kFormatMedium, device);
 }
 
 void Catalog::NoteCopy(const Medium& source, const Medium& before, const Medium& after,

@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <ranges>
+
 namespace tapeserver {
 namespace {
 
@@ -28,6 +30,8 @@ base::HostPath ChangesFile()
 
 struct Change {
     std::int64_t number = 0;
+    /// The changes that a batch made after this one to the same place, each from the medium that the one before left.
+    std::vector<std::int64_t> followers;
     Place place;
     Medium before; ///< only its label
     Medium after;
@@ -65,6 +69,25 @@ std::vector<Change> ChangesOn(sql::Database& file, const std::string& server)
                                      .dismounted = row.Integer(16) != 0}});
     }
     return changes;
+}
+
+/// Joins a change with those that the same request made after it to its place, as a batch that lists a slot twice
+/// does: the hardware has the first one's medium before, and the media database shows the last one's after.
+std::vector<Change> Joined(std::vector<Change> changes)
+{
+    std::vector<Change> joined;
+    for (Change& change : changes) {
+        const auto earlier = std::ranges::find_if(joined | std::views::reverse, [&](const Change& other) {
+            return other.place == change.place && LabelOf(other.after) == LabelOf(change.before);
+        });
+        if (earlier != joined.rend()) {
+            earlier->followers.push_back(change.number);
+            earlier->after = change.after;
+        } else {
+            joined.push_back(std::move(change));
+        }
+    }
+    return joined;
 }
 
 /// Whether the hardware still has the medium that the change replaces. A place that is gone has none.
@@ -115,20 +138,26 @@ void FinishChanges(Hardware& hardware)
         if (!nw::HasTable(file, "changes"))
             return;
         std::optional<Catalog> catalog;
-        for (const Change& change : ChangesOn(file, hardware.Server())) {
+        for (const Change& change : Joined(ChangesOn(file, hardware.Server()))) {
+            std::vector<std::int64_t> numbers = change.followers;
+            numbers.insert(numbers.begin(), change.number);
+            // One request made them all, or none.
             if (WasMade(change.number)) {
-                nw::NetworkDatabase().Execute("DELETE FROM tape_changes_made WHERE number = ?", change.number);
+                for (const std::int64_t number : numbers)
+                    nw::NetworkDatabase().Execute("DELETE FROM tape_changes_made WHERE number = ?", number);
             } else if (HasMediumBefore(hardware, change)) {
                 if (!catalog)
                     catalog.emplace(hardware.Server());
                 // It stays noted until the next request, since this request's transaction may yet fail.
                 if (catalog->HasTakenIn(change.before, change.after)) {
                     hardware.Put(change.place, change.after);
-                    NoteMade(change.number);
+                    for (const std::int64_t number : numbers)
+                        NoteMade(number);
                     continue;
                 }
             }
-            file.Execute("DELETE FROM changes WHERE number = ?", change.number);
+            for (const std::int64_t number : numbers)
+                file.Execute("DELETE FROM changes WHERE number = ?", number);
         }
     } catch (const Refusal&) {
     } catch (const sql::Error&) {

@@ -361,6 +361,76 @@ TEST_F(TapeLink, AFormatOrEraseKilledBetweenItsTwoFilesLeavesTheMediumAndItsReco
     }
 }
 
+// A batch may list a slot twice: its second format starts from the first one's label, which no file keeps.
+TEST_F(TapeLink, ABatchKilledAfterFormattingASlotTwiceLeavesTheSlotWithItsLastLabel)
+{
+    constexpr tapeserver::Place kSeven{1, 7};
+    const auto live = [](const std::string& name) {
+        return std::ranges::count_if(records::Load<records::TapeRecord>(Database()),
+                                     [&](const auto& record) { return record.name == name && !record.IsErased(); });
+    };
+    ASSERT_TRUE(At(kSeven)->IsBlank());
+    {
+        sql::Database holder(nw::NetworkFile(), sql::OpenMode::Existing);
+        holder.ExecuteScript("BEGIN; SELECT count(*) FROM tape_slots");
+        const pid_t server = ::fork();
+        if (server == 0) {
+            const SlotListRequestBlock<TapeMediaEntry> format{
+                1, kNoDevice, {{7, {"SEVEN", "7007", "DAILY", 0, 3}}, {7, {"AGAIN", "7008", "DAILY", 0, 3}}}};
+            tapeserver::Serve("FS1", *nw::GetConnectionID("FS1"), Code::FormatSlots, format.Encode());
+            ::_exit(0);
+        }
+        for (int wait = 0; wait < 10'000 && live("AGAIN") == 0; ++wait)
+            ::usleep(1000);
+        ::kill(server, SIGKILL);
+        int status = 0;
+        ::waitpid(server, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the request ended before it could be killed";
+        ASSERT_EQ(live("AGAIN"), 1);
+    }
+    EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+    EXPECT_EQ(At(kSeven)->name, "AGAIN");
+    EXPECT_EQ(live("SEVEN"), 0);
+    // And the next request forgets the change, rather than making it again.
+    EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+    EXPECT_EQ(At(kSeven)->name, "AGAIN");
+}
+
+// A format with the pool's next serial writes the medium's record and moves the pool's next serial on, in two files.
+TEST_F(TapeLink, AFormatKilledBetweenTheRecordAndThePoolLeavesThePoolProposingAFreeSerial)
+{
+    const auto nextSerial = [] { return records::Load<records::PoolRecord>(Database()).at(1).nextSerial; };
+    const auto held = [](const std::string& serial) {
+        return std::ranges::any_of(records::Load<records::TapeRecord>(Database()), [&](const auto& record) {
+            return record.serialNumber == serial && !record.IsErased();
+        });
+    };
+    const std::string proposed = nextSerial();
+    ASSERT_FALSE(held(proposed));
+    for (const auto file : {records::PoolRecord::kFileName, records::TapeRecord::kFileName}) {
+        SCOPED_TRACE(std::string(file) + " held");
+        const std::uint32_t slot = file == records::PoolRecord::kFileName ? 6 : 7;
+        {
+            sql::Database holder(Database() / file, sql::OpenMode::Existing);
+            holder.ExecuteScript("BEGIN IMMEDIATE");
+            const pid_t server = ::fork();
+            if (server == 0) {
+                const SlotListRequestBlock<TapeMediaEntry> format{
+                    1, kNoDevice, {{slot, {"NEW", nextSerial(), "DAILY", 0, 0x13}}}};
+                tapeserver::Serve("FS1", *nw::GetConnectionID("FS1"), Code::FormatSlots, format.Encode());
+                ::_exit(0);
+            }
+            ::usleep(300'000);
+            ::kill(server, SIGKILL);
+            int status = 0;
+            ::waitpid(server, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the request ended before it could be killed";
+        }
+        EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+        EXPECT_FALSE(held(nextSerial())) << nextSerial() << " is proposed again";
+    }
+}
+
 TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)
 {
     constexpr tapeserver::Place kWeek3{1, 4};
