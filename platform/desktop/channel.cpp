@@ -12,9 +12,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -181,6 +184,15 @@ Listener::~Listener()
 {
     for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
         socket->disconnect();
+    if (path_.empty())
+        return;
+    // A program that starts now may already have bound a socket of this name, once this one has stopped answering. The
+    // lock keeps it from doing so while this one goes, and only the file that this one made is removed.
+    const DirectoryLock lock(path_.parent_path());
+    struct stat status {};
+    if (::lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
+        ::unlink(path_.c_str());
+    server_->close();
 }
 
 void RemoveStaleSockets()
@@ -208,7 +220,35 @@ std::unique_ptr<Listener> Listener::Open(std::string_view name, Handlers handler
     // What is left belongs to a program that was killed.
     QLocalServer::removeServer(path);
     std::unique_ptr<Listener> listener(new Listener(std::move(handlers)));
-    return listener->server_->listen(path) ? std::move(listener) : nullptr;
+    return listener->Listen(path.toStdString()) ? std::move(listener) : nullptr;
+}
+
+// Qt's server removes the file of the name that it was bound to when it closes, even when another program's socket
+// has taken that name meanwhile. So the socket is bound under a name of its own and then given the channel's name, and
+// Qt knows only the first, which no longer exists.
+bool Listener::Listen(const base::HostPath& path)
+{
+    static std::atomic<unsigned> listeners = 0;
+    const base::HostPath bound =
+        path.parent_path() / (SitePrefix() + '~' + std::to_string(getpid()) + '.' + std::to_string(++listeners));
+    sockaddr_un address{.sun_family = AF_UNIX};
+    if (path.native().size() >= sizeof address.sun_path || bound.native().size() >= sizeof address.sun_path)
+        return false;
+    base::CopyText(address.sun_path, bound.native());
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool made = descriptor >= 0 && ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const bool named = made && ::listen(descriptor, SOMAXCONN) == 0 && ::rename(bound.c_str(), path.c_str()) == 0;
+    struct stat status {};
+    if (!named || ::lstat(path.c_str(), &status) != 0 || !server_->listen(descriptor)) {
+        ::unlink((named ? path : bound).c_str());
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    path_ = path;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    return true;
 }
 
 void Listener::Accept()

@@ -44,11 +44,16 @@ public:
 
 private:
     explicit Listener(Handlers handlers);
+    bool Listen(const base::HostPath& path);
     void Accept();
 
     std::shared_ptr<Handlers> handlers_;
     std::unique_ptr<QLocalServer> server_;
     Peer lastPeer_ = 0;
+    /// The socket's file, which the listener removes only while it is still its own.
+    base::HostPath path_;
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
 };
 
 /// The calling end of a channel.

@@ -67,6 +67,23 @@ TEST_F(Peers, AConversationPokesAndExecutes)
     EXPECT_THAT(log, ElementsAre("SizeAB", "refuse", "bye"));
 }
 
+TEST_F(Peers, AListenerThatEndsRemovesOnlyItsOwnSocket)
+{
+    const base::HostPath socket =
+        SocketDirectory() / (Digest(std::filesystem::canonical(base::SiteDirectory()).native()) + ".help.x");
+    auto first = Listener::Open("help.x", {});
+    ASSERT_TRUE(first);
+    // As a program that starts while the first ends, once the first has stopped answering and before it has gone.
+    std::filesystem::remove(socket);
+    auto second = Listener::Open("help.x", {});
+    ASSERT_TRUE(second);
+    first.reset();
+    EXPECT_THAT(OpenChannels("help."), ElementsAre("help.x"));
+    second.reset();
+    EXPECT_FALSE(std::filesystem::exists(socket));
+    EXPECT_THAT(OpenChannels(""), testing::IsEmpty());
+}
+
 /// What a peer sends: a 32-bit length, then whatever it likes.
 QByteArray Counted(std::uint32_t length, const QByteArray& content = {})
 {
