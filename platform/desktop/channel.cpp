@@ -4,6 +4,7 @@
 #include "platform/base/locations.h"
 #include "platform/base/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,33 +73,95 @@ std::optional<Packet> Read(QLocalSocket& socket)
     return in.Ok() ? packet : Packet();
 }
 
+} // namespace
+
+struct Listening;
+
 /// One peer of a listener. A handler may end the listener, or wait in an event loop while its peer leaves.
 struct Link {
     QPointer<QLocalSocket> socket;
-    std::shared_ptr<Listener::Handlers> handlers;
+    std::shared_ptr<Listening> listening;
     Listener::Peer peer;
-    bool busy = false;
+    bool waiting = false;
+    bool gone = false;
 };
 
-void Serve(std::shared_ptr<Link> link)
+/// What the peers of one listener share. Its handler runs for one packet at a time: a packet that comes while it runs,
+/// in an event loop of a box or a window that it opens, waits for it on any connection, so that boxes come one after
+/// another and never one inside the other. The peers take turns, a packet each, in the order in which they sent.
+struct Listening {
+    Listener::Handlers handlers;
+    bool busy = false;
+    bool turnPosted = false;
+    std::deque<std::weak_ptr<Link>> turns;
+};
+
+namespace {
+
+void TakeTurn(const std::shared_ptr<Listening>& listening);
+
+/// Between two packets the event loop runs, so that a loop which has been told to end, as on SIGTERM, ends before the
+/// next packet can open another.
+void PostTurn(const std::shared_ptr<Listening>& listening)
 {
-    if (std::exchange(link->busy, true))
+    if (listening->turns.empty() || std::exchange(listening->turnPosted, true))
         return;
-    while (const auto packet = link->socket ? Read(*link->socket) : std::nullopt) {
-        if (packet->empty()) {
-            link->socket->abort();
-            break;
-        }
-        if (const Packet answer = link->handlers->receive(link->peer, *packet); link->socket && !answer.empty())
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [weak = std::weak_ptr(listening)] {
+            if (const auto listening = weak.lock()) {
+                listening->turnPosted = false;
+                TakeTurn(listening);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+/// Serves one packet of the next peer in turn, or sees it off when it has left.
+void TakeTurn(const std::shared_ptr<Listening>& listening)
+{
+    if (listening->busy)
+        return;
+    std::shared_ptr<Link> link;
+    while (!link && !listening->turns.empty()) {
+        link = listening->turns.front().lock();
+        listening->turns.pop_front();
+    }
+    if (!link)
+        return;
+    link->waiting = false;
+    if (link->gone || !link->socket)
+        return PostTurn(listening);
+
+    if (const auto packet = Read(*link->socket); packet && packet->empty()) {
+        link->socket->abort();
+    } else if (packet) {
+        listening->busy = true;
+        const Packet answer = listening->handlers.receive(link->peer, *packet);
+        listening->busy = false;
+        if (link->socket && !answer.empty())
             Write(*link->socket, answer);
+        if (link->socket && !std::exchange(link->waiting, true))
+            listening->turns.push_back(link);
+        return PostTurn(listening);
     }
     if (link->socket && link->socket->state() == QLocalSocket::UnconnectedState) {
+        link->gone = true;
         link->socket->deleteLater();
-        if (link->handlers->disconnect)
-            link->handlers->disconnect(link->peer);
-        return;
+        if (listening->handlers.disconnect)
+            listening->handlers.disconnect(link->peer);
     }
-    link->busy = false;
+    PostTurn(listening);
+}
+
+/// The peer has sent something or left: it waits for its turn.
+void Serve(const std::shared_ptr<Link>& link)
+{
+    if (link->gone)
+        return;
+    if (!std::exchange(link->waiting, true))
+        link->listening->turns.push_back(link);
+    TakeTurn(link->listening);
 }
 
 /// Whether a living program has the socket. A datagram socket cannot connect to a listener, but the refusal tells it
@@ -175,7 +239,8 @@ std::vector<std::string> OpenChannels(std::string_view prefix)
 }
 
 Listener::Listener(Handlers handlers)
-    : handlers_(std::make_shared<Handlers>(std::move(handlers))), server_(std::make_unique<QLocalServer>())
+    : listening_(std::make_shared<Listening>(Listening{.handlers = std::move(handlers)})),
+      server_(std::make_unique<QLocalServer>())
 {
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { Accept(); });
 }
@@ -255,7 +320,7 @@ void Listener::Accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         // Queued, so that a handler never runs inside a signal of the socket.
-        const auto serve = [link = std::make_shared<Link>(Link{socket, handlers_, ++lastPeer_})] { Serve(link); };
+        const auto serve = [link = std::make_shared<Link>(Link{socket, listening_, ++lastPeer_})] { Serve(link); };
         QObject::connect(socket, &QLocalSocket::readyRead, socket, serve, Qt::QueuedConnection);
         QObject::connect(socket, &QLocalSocket::disconnected, socket, serve, Qt::QueuedConnection);
     }
