@@ -75,6 +75,23 @@ TEST_F(Dde, OpensOneWindowForAServer)
     EXPECT_EQ(ReturnItem(), "&Return to Calling Program");
 }
 
+TEST_F(Dde, ARequestForAWindowThatIsOpenBringsItUp)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Start({"-spawn"});
+    // No server asks for the default one. FS9 runs no tape server, and its window shows another.
+    const std::pair<const char*, std::size_t> requests[] = {{"", 1},    {"", 1},    {"FS9", 2}, {"", 2},
+                                                            {"FS9", 2}, {"FS2", 3}, {"FS2", 3}};
+    for (const auto& [server, windows] : requests) {
+        DdeConversation client = Connect("Tape Server", 1);
+        if (*server)
+            client.PokeText("Default Server", server);
+        EXPECT_TRUE(Execute(client));
+        EXPECT_EQ(Frame().Children().size(), windows) << server;
+    }
+    EXPECT_EQ(Document().ServerName(), "FS2");
+}
+
 TEST_F(Dde, ShutdownQuestionsComeOneAfterAnother)
 {
     Start({"-spawn"});
