@@ -15,6 +15,9 @@ namespace {
 constexpr char kWindowClass[] = "TMaster_Screen";
 constexpr char kIniSection[] = "Cue Cards";
 constexpr char kStartupKey[] = "Startup";
+/// Where the setting goes when TWTEXT.CUE names no plain file.
+constexpr char kDefaultIniFile[] = "HALCUE.INI";
+constexpr std::string_view kNotInFileNames = "\\/:*?\"<>|";
 constexpr std::string_view kCreditsKeys = "TAPES";
 constexpr int kSectionWidth = 230;
 
@@ -24,6 +27,18 @@ QLabel* Styled(QLabel* label, const std::function<void(QFont&)>& change)
     change(font);
     label->setFont(font);
     return label;
+}
+
+/// A name of printable characters that leads into no other directory: a damaged line names the default.
+QString IniFileName(const help::TextFile& texts)
+{
+    const QString name = texts.Line(kIniFile);
+    const auto plain = [](QChar c) {
+        return c > u' ' && c < u'\x7F' && kNotInFileNames.find(c.toLatin1()) == kNotInFileNames.npos;
+    };
+    if (name.isEmpty() || name.startsWith(u'.') || !std::ranges::all_of(name, plain))
+        return kDefaultIniFile;
+    return name;
 }
 
 } // namespace
@@ -41,7 +56,8 @@ std::optional<help::TextFile> TMaster_Screen::LoadTexts(const base::HostPath& di
 TMaster_Screen::TMaster_Screen(const help::TextFile& texts, const base::HostPath& directory)
     : CueForm(texts),
       Cuecard_Screen(texts, [this] { ShowMenu(); }),
-      ini_(directory / base::HostPath(texts.Line(kIniFile).toStdString()).filename())
+      iniName_(IniFileName(texts)),
+      ini_(directory / iniName_.toStdString())
 {
     FormCreate();
 }
@@ -124,7 +140,7 @@ void TMaster_Screen::CheckBox1Click()
     if (ini_.WriteString(kIniSection, kStartupKey, CheckBox1->isChecked() ? "0" : "1"))
         return;
     CheckBox1->toggle();
-    ui::MessageBox(this, "The setting could not be saved in " + texts_.Line(kIniFile) + '.', ui::Box::Exclamation);
+    ui::MessageBox(this, "The setting could not be saved in " + iniName_ + '.', ui::Box::Exclamation);
 }
 
 void TMaster_Screen::AppMessage(int key)

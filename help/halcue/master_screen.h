@@ -17,7 +17,8 @@ public:
     /// Reads TWTEXT.CUE in the directory. Empty, after a message, when it cannot.
     static std::optional<help::TextFile> LoadTexts(const base::HostPath& directory);
 
-    /// The texts must outlive the window. The INI file that they name lies in the directory.
+    /// The texts must outlive the window. The INI file that they name lies in the directory; a line that is not a plain
+    /// file name names HALCUE.INI.
     TMaster_Screen(const help::TextFile& texts, const base::HostPath& directory);
 
     /// Shows that card alone, or with an empty id the menu.
@@ -34,6 +35,7 @@ private:
     void AppMessage(int key);
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
+    QString iniName_;
     base::IniFile ini_;
     std::unique_ptr<desktop::PublishedWindow> published_;
     /// How many keys of the credits sequence have been pressed.

@@ -4,6 +4,7 @@
 #include "platform/base/locations.h"
 #include "platform/base/text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -12,9 +13,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
+#include <deque>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -68,33 +73,95 @@ std::optional<Packet> Read(QLocalSocket& socket)
     return in.Ok() ? packet : Packet();
 }
 
+} // namespace
+
+struct Listening;
+
 /// One peer of a listener. A handler may end the listener, or wait in an event loop while its peer leaves.
 struct Link {
     QPointer<QLocalSocket> socket;
-    std::shared_ptr<Listener::Handlers> handlers;
+    std::shared_ptr<Listening> listening;
     Listener::Peer peer;
-    bool busy = false;
+    bool waiting = false;
+    bool gone = false;
 };
 
-void Serve(std::shared_ptr<Link> link)
+/// What the peers of one listener share. Its handler runs for one packet at a time: a packet that comes while it runs,
+/// in an event loop of a box or a window that it opens, waits for it on any connection, so that boxes come one after
+/// another and never one inside the other. The peers take turns, a packet each, in the order in which they sent.
+struct Listening {
+    Listener::Handlers handlers;
+    bool busy = false;
+    bool turnPosted = false;
+    std::deque<std::weak_ptr<Link>> turns;
+};
+
+namespace {
+
+void TakeTurn(const std::shared_ptr<Listening>& listening);
+
+/// Between two packets the event loop runs, so that a loop which has been told to end, as on SIGTERM, ends before the
+/// next packet can open another.
+void PostTurn(const std::shared_ptr<Listening>& listening)
 {
-    if (std::exchange(link->busy, true))
+    if (listening->turns.empty() || std::exchange(listening->turnPosted, true))
         return;
-    while (const auto packet = link->socket ? Read(*link->socket) : std::nullopt) {
-        if (packet->empty()) {
-            link->socket->abort();
-            break;
-        }
-        if (const Packet answer = link->handlers->receive(link->peer, *packet); link->socket && !answer.empty())
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [weak = std::weak_ptr(listening)] {
+            if (const auto listening = weak.lock()) {
+                listening->turnPosted = false;
+                TakeTurn(listening);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+/// Serves one packet of the next peer in turn, or sees it off when it has left.
+void TakeTurn(const std::shared_ptr<Listening>& listening)
+{
+    if (listening->busy)
+        return;
+    std::shared_ptr<Link> link;
+    while (!link && !listening->turns.empty()) {
+        link = listening->turns.front().lock();
+        listening->turns.pop_front();
+    }
+    if (!link)
+        return;
+    link->waiting = false;
+    if (link->gone || !link->socket)
+        return PostTurn(listening);
+
+    if (const auto packet = Read(*link->socket); packet && packet->empty()) {
+        link->socket->abort();
+    } else if (packet) {
+        listening->busy = true;
+        const Packet answer = listening->handlers.receive(link->peer, *packet);
+        listening->busy = false;
+        if (link->socket && !answer.empty())
             Write(*link->socket, answer);
+        if (link->socket && !std::exchange(link->waiting, true))
+            listening->turns.push_back(link);
+        return PostTurn(listening);
     }
     if (link->socket && link->socket->state() == QLocalSocket::UnconnectedState) {
+        link->gone = true;
         link->socket->deleteLater();
-        if (link->handlers->disconnect)
-            link->handlers->disconnect(link->peer);
-        return;
+        if (listening->handlers.disconnect)
+            listening->handlers.disconnect(link->peer);
     }
-    link->busy = false;
+    PostTurn(listening);
+}
+
+/// The peer has sent something or left: it waits for its turn.
+void Serve(const std::shared_ptr<Link>& link)
+{
+    if (link->gone)
+        return;
+    if (!std::exchange(link->waiting, true))
+        link->listening->turns.push_back(link);
+    TakeTurn(link->listening);
 }
 
 /// Whether a living program has the socket. A datagram socket cannot connect to a listener, but the refusal tells it
@@ -172,7 +239,8 @@ std::vector<std::string> OpenChannels(std::string_view prefix)
 }
 
 Listener::Listener(Handlers handlers)
-    : handlers_(std::make_shared<Handlers>(std::move(handlers))), server_(std::make_unique<QLocalServer>())
+    : listening_(std::make_shared<Listening>(Listening{.handlers = std::move(handlers)})),
+      server_(std::make_unique<QLocalServer>())
 {
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { Accept(); });
 }
@@ -181,6 +249,15 @@ Listener::~Listener()
 {
     for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
         socket->disconnect();
+    if (path_.empty())
+        return;
+    // A program that starts now may already have bound a socket of this name, once this one has stopped answering. The
+    // lock keeps it from doing so while this one goes, and only the file that this one made is removed.
+    const DirectoryLock lock(path_.parent_path());
+    struct stat status {};
+    if (::lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
+        ::unlink(path_.c_str());
+    server_->close();
 }
 
 void RemoveStaleSockets()
@@ -208,14 +285,42 @@ std::unique_ptr<Listener> Listener::Open(std::string_view name, Handlers handler
     // What is left belongs to a program that was killed.
     QLocalServer::removeServer(path);
     std::unique_ptr<Listener> listener(new Listener(std::move(handlers)));
-    return listener->server_->listen(path) ? std::move(listener) : nullptr;
+    return listener->Listen(path.toStdString()) ? std::move(listener) : nullptr;
+}
+
+// Qt's server removes the file of the name that it was bound to when it closes, even when another program's socket
+// has taken that name meanwhile. So the socket is bound under a name of its own and then given the channel's name, and
+// Qt knows only the first, which no longer exists.
+bool Listener::Listen(const base::HostPath& path)
+{
+    static std::atomic<unsigned> listeners = 0;
+    const base::HostPath bound =
+        path.parent_path() / (SitePrefix() + '~' + std::to_string(getpid()) + '.' + std::to_string(++listeners));
+    sockaddr_un address{.sun_family = AF_UNIX};
+    if (path.native().size() >= sizeof address.sun_path || bound.native().size() >= sizeof address.sun_path)
+        return false;
+    base::CopyText(address.sun_path, bound.native());
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool made = descriptor >= 0 && ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const bool named = made && ::listen(descriptor, SOMAXCONN) == 0 && ::rename(bound.c_str(), path.c_str()) == 0;
+    struct stat status {};
+    if (!named || ::lstat(path.c_str(), &status) != 0 || !server_->listen(descriptor)) {
+        ::unlink((named ? path : bound).c_str());
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    path_ = path;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    return true;
 }
 
 void Listener::Accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         // Queued, so that a handler never runs inside a signal of the socket.
-        const auto serve = [link = std::make_shared<Link>(Link{socket, handlers_, ++lastPeer_})] { Serve(link); };
+        const auto serve = [link = std::make_shared<Link>(Link{socket, listening_, ++lastPeer_})] { Serve(link); };
         QObject::connect(socket, &QLocalSocket::readyRead, socket, serve, Qt::QueuedConnection);
         QObject::connect(socket, &QLocalSocket::disconnected, socket, serve, Qt::QueuedConnection);
     }

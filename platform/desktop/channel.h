@@ -15,6 +15,8 @@ class QLocalSocket;
 
 namespace desktop {
 
+struct Listening;
+
 /// A verb and its arguments, each any bytes. At most 64 KB in all.
 using Packet = std::vector<std::string>;
 
@@ -27,13 +29,15 @@ void RemoveStaleSockets();
 /// The channels of this site whose names begin with the prefix and on which somebody listens.
 std::vector<std::string> OpenChannels(std::string_view prefix);
 
-/// The listening end of a named channel. A peer that sends anything but packets is dropped.
+/// The listening end of a named channel. A peer that sends anything but packets is dropped. Packets are handled one at
+/// a time, whichever peers send them: one that comes while the handler runs waits until it has returned.
 class Listener {
 public:
     using Peer = std::uint32_t;
 
     struct Handlers {
-        /// What it returns is sent back, unless that is empty. It may run an event loop.
+        /// What it returns is sent back, unless that is empty. It may run an event loop, inside which no other packet
+        /// of this listener is handled.
         std::function<Packet(Peer, const Packet&)> receive;
         std::function<void(Peer)> disconnect;
     };
@@ -44,11 +48,16 @@ public:
 
 private:
     explicit Listener(Handlers handlers);
+    bool Listen(const base::HostPath& path);
     void Accept();
 
-    std::shared_ptr<Handlers> handlers_;
+    std::shared_ptr<Listening> listening_;
     std::unique_ptr<QLocalServer> server_;
     Peer lastPeer_ = 0;
+    /// The socket's file, which the listener removes only while it is still its own.
+    base::HostPath path_;
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
 };
 
 /// The calling end of a channel.

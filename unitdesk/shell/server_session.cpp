@@ -64,6 +64,8 @@ void ServerSession::LeaveServer()
     if (standingRequest_ != 0)
         SendStandingRequest(TapeRequestCode::CloseEvents);
     standingRequest_ = 0;
+    operationsUnderWay_ = 0;
+    results_.clear();
     tapelink::TAPESERVERDELETEREQUESTS(document_.Window());
     ui::DiscardPosted<TapeLinkNotifyMessage>(document_.Window());
 }
@@ -82,7 +84,10 @@ void ServerSession::OnReply(ReplyMessage message, const Reply& reply, bool more)
     case ReplyMessage::Slots: return OnSlotReply(reply);
     case ReplyMessage::ServerEvent: return OnServerEvent(reply);
     default:
-        if (const auto request = ResultTextOf(message))
+        // The outcome of a copy or comparison comes as an event.
+        if (message == ReplyMessageOf(TapeRequestCode::Copy) || message == ReplyMessageOf(TapeRequestCode::Compare))
+            operationsUnderWay_ += more ? 0 : 1;
+        else if (const auto request = ResultTextOf(message))
             FormatRequestResult(*request, reply, document_);
     }
 }
@@ -139,11 +144,38 @@ void ServerSession::ApplyEvent(const std::string& server, const tape::Event& eve
     }
 }
 
+// Only an operation of this window has an outcome to show: outcomes that others caused, or that a peer floods the
+// window with, would bury the operator in boxes.
 void ServerSession::ShowFinishedOperation(const std::string& server, const tape::OperationFinished& operation)
 {
+    if (operationsUnderWay_ == 0) {
+        qWarning("unitdesk: dropped the outcome of a copy or comparison that this window did not start");
+        return;
+    }
+    --operationsUnderWay_;
     const bool compared = operation.flags & tape::OperationFinished::kCompared;
     const Reply result{server, tape::ReplyKind::OperationFinished, operation.status, operation.Encode()};
-    FormatRequestResult(compared ? Text::ResultCompare : Text::ResultCopy, result, document_);
+    results_.emplace_back(compared ? Text::ResultCompare : Text::ResultCopy, result);
+    ShowNextResult();
+}
+
+// One box at a time: the next waits until the operator has closed the last.
+void ServerSession::ShowNextResult()
+{
+    if (closed_ || showingResult_ || results_.empty())
+        return;
+    const auto [request, result] = std::move(results_.front());
+    results_.pop_front();
+    const QPointer<QWidget> window = document_.Window();
+    showingResult_ = true;
+    FormatRequestResult(request, result, document_);
+    // The window may have gone, and the session with it, while the box was open.
+    if (!window)
+        return;
+    showingResult_ = false;
+    if (!results_.empty())
+        QMetaObject::invokeMethod(
+            window, [this] { ShowNextResult(); }, Qt::QueuedConnection);
 }
 
 } // namespace unitdesk

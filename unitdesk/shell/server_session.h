@@ -2,6 +2,9 @@
 
 #include "common/tape_protocol/reply.h"
 #include "unitdesk/devices/link/requests.h"
+#include "unitdesk/shell/support/res_library.h"
+
+#include <deque>
 
 namespace unitdesk {
 
@@ -33,11 +36,17 @@ private:
     void OnServerEvent(const tape::Reply& reply);
     void ApplyEvent(const std::string& server, const tape::Event& event);
     void ShowFinishedOperation(const std::string& server, const tape::OperationFinished& operation);
+    void ShowNextResult();
 
     CTSDoc& document_;
     tapelink::ReplyBuffer eventBuffer_ = AllocReplyBuffer();
     /// 0 while none is open.
     std::uint32_t standingRequest_ = 0;
+    /// Copies and comparisons that the server has taken on and whose outcome is yet to come.
+    int operationsUnderWay_ = 0;
+    /// Outcomes that wait while the box of another is open.
+    std::deque<std::pair<Text, tape::Reply>> results_;
+    bool showingResult_ = false;
     bool closed_ = false;
 };
 

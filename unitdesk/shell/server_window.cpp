@@ -192,16 +192,29 @@ void CTSMDIChildWnd::ShowNoServer()
     faces_->setCurrentWidget(noServerPane_);
 }
 
+// A request without a server asks for the default one, as a new window takes it; and a window that could not show the
+// server that it was opened for stands for it still. So a client that asks again gets the window that it has.
 CTSDoc* OpenServerWindow(ui::MdiFrame& frame, CUDDocTemplate& documentTemplate)
 {
+    std::vector<CTSMDIChildWnd*> windows;
     for (ui::MdiChild* child : frame.Children()) {
-        auto* window = dynamic_cast<CTSMDIChildWnd*>(child);
-        if (window && window->Document().ServerName() == documentTemplate.parameters.defaultServer) {
-            window->SetCaller(documentTemplate.parameters);
-            window->ActivateFrame();
-            ui::BringToTop(&frame);
-            return &window->Document();
-        }
+        if (auto* window = dynamic_cast<CTSMDIChildWnd*>(child))
+            windows.push_back(window);
+    }
+    const auto asked = [&](CTSMDIChildWnd* window) {
+        const std::string& server = documentTemplate.parameters.defaultServer;
+        return server.empty() ? window->Document().DefaultServer() : server;
+    };
+    auto match =
+        std::ranges::find_if(windows, [&](auto* window) { return window->Document().ServerName() == asked(window); });
+    if (match == windows.end())
+        match = std::ranges::find_if(windows,
+                                     [&](auto* window) { return window->Parameters().defaultServer == asked(window); });
+    if (match != windows.end()) {
+        (*match)->SetCaller(documentTemplate.parameters);
+        (*match)->ActivateFrame();
+        ui::BringToTop(&frame);
+        return &(*match)->Document();
     }
     auto* window = dynamic_cast<CTSMDIChildWnd*>(documentTemplate.OpenDocument(frame));
     return window ? &window->Document() : nullptr;

@@ -83,7 +83,8 @@ private:
     bool deviceBarPutAway_ = false;
 };
 
-/// Brings up the window that shows the template's default server, or else opens one. Null when that fails.
+/// Brings up the window that shows the template's default server, or else one that was opened for it, or else opens
+/// one. Null when that fails.
 CTSDoc* OpenServerWindow(ui::MdiFrame& frame, CUDDocTemplate& documentTemplate);
 
 } // namespace unitdesk

@@ -75,6 +75,32 @@ TEST_F(CueCards, ReturnLeadsBackToTheLinkAndNowhereBeforeOne)
     user.Do([] { EXPECT_FALSE(TMaster_Screen::LoadTexts(base::SiteDirectory())); }, twtest::BoxWith("TWTEXT.CUE"));
 }
 
+TEST_F(CueCards, TheSettingGoesToHalcueIniUnlessTheTextsNameAPlainFile)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x01\xE9\x9B\x7F\tq", "HALCUE.INI"},
+        {"..\\..\\WIN.INI", "HALCUE.INI"},
+        {"CARDS/CUE.INI", "HALCUE.INI"},
+        {"..", "HALCUE.INI"},
+        {"", "HALCUE.INI"},
+        {"CUECARDS.INI", "CUECARDS.INI"},
+    };
+    for (int number = 0; const auto& [name, written] : cases) {
+        SCOPED_TRACE(name);
+        const base::HostPath directory = base::SiteDirectory() / ("cue" + std::to_string(++number));
+        std::filesystem::create_directories(directory);
+        texts = help::TextFile(std::string(kIniFile, '\n') + name + '\n');
+        master = std::make_unique<TMaster_Screen>(texts, directory);
+        user.Do([&] { master->FormActivate({}); });
+        Menu().Click(TMaster_Screen::kStartupBox);
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            files.push_back(entry.path().filename());
+        EXPECT_THAT(files, testing::ElementsAre(written));
+        master.reset();
+    }
+}
+
 TEST_F(CueCards, TheCreditsNeedTheirFiveKeysInARow)
 {
     Start({});

@@ -4,6 +4,7 @@
 #include "testing/operator/operator_test.h"
 
 #include <QLocalSocket>
+#include <QTimer>
 #include <QtEndian>
 
 #include <random>
@@ -65,6 +66,51 @@ TEST_F(Peers, AConversationPokesAndExecutes)
     EXPECT_FALSE(conversation->Execute("refuse"));
     user.Do([&] { conversation.reset(); });
     EXPECT_THAT(log, ElementsAre("SizeAB", "refuse", "bye"));
+}
+
+TEST_F(Peers, AListenerHandlesOnePacketAtATimeWhicheverPeersSendThem)
+{
+    int depth = 0;
+    int deepest = 0;
+    const auto receive = [&](Listener::Peer, const Packet& packet) {
+        const auto unwind = qScopeGuard([&] { --depth; });
+        deepest = std::max(deepest, ++depth);
+        Log(packet.at(0));
+        // As a box does, while the operator reads it.
+        QEventLoop box;
+        QTimer::singleShot(std::chrono::milliseconds(30), &box, &QEventLoop::quit);
+        box.exec();
+        return Packet();
+    };
+    const auto listener = Listener::Open("turns", {receive});
+    ASSERT_TRUE(listener);
+    std::vector<std::unique_ptr<Connection>> peers;
+    for (int peer = 0; peer < 3; ++peer)
+        peers.push_back(Connection::Open("turns"));
+    for (const char* packet : {"A1", "A2"})
+        EXPECT_TRUE(peers[0]->Post({packet}));
+    EXPECT_TRUE(peers[1]->Post({"B1"}));
+    EXPECT_TRUE(peers[2]->Post({"C1"}));
+    user.Settle();
+    EXPECT_EQ(deepest, 1);
+    EXPECT_THAT(log, ElementsAre("A1", "B1", "C1", "A2"));
+}
+
+TEST_F(Peers, AListenerThatEndsRemovesOnlyItsOwnSocket)
+{
+    const base::HostPath socket =
+        SocketDirectory() / (Digest(std::filesystem::canonical(base::SiteDirectory()).native()) + ".help.x");
+    auto first = Listener::Open("help.x", {});
+    ASSERT_TRUE(first);
+    // As a program that starts while the first ends, once the first has stopped answering and before it has gone.
+    std::filesystem::remove(socket);
+    auto second = Listener::Open("help.x", {});
+    ASSERT_TRUE(second);
+    first.reset();
+    EXPECT_THAT(OpenChannels("help."), ElementsAre("help.x"));
+    second.reset();
+    EXPECT_FALSE(std::filesystem::exists(socket));
+    EXPECT_THAT(OpenChannels(""), testing::IsEmpty());
 }
 
 /// What a peer sends: a 32-bit length, then whatever it likes.

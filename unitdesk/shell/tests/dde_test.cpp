@@ -3,7 +3,9 @@
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/testing/server_window_test.h"
 
+#include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 
 using desktop::DdeConversation;
 using testing::ElementsAre;
@@ -71,6 +73,48 @@ TEST_F(Dde, OpensOneWindowForAServer)
     EXPECT_EQ(ServerWindow().Parameters().viewType, ViewType::Pictures);
     EXPECT_EQ(ServerWindow().Parameters().accessType, AccessType::AllServers);
     EXPECT_EQ(ReturnItem(), "&Return to Calling Program");
+}
+
+TEST_F(Dde, ARequestForAWindowThatIsOpenBringsItUp)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Start({"-spawn"});
+    // No server asks for the default one. FS9 runs no tape server, and its window shows another.
+    const std::pair<const char*, std::size_t> requests[] = {{"", 1},    {"", 1},    {"FS9", 2}, {"", 2},
+                                                            {"FS9", 2}, {"FS2", 3}, {"FS2", 3}};
+    for (const auto& [server, windows] : requests) {
+        DdeConversation client = Connect("Tape Server", 1);
+        if (*server)
+            client.PokeText("Default Server", server);
+        EXPECT_TRUE(Execute(client));
+        EXPECT_EQ(Frame().Children().size(), windows) << server;
+    }
+    EXPECT_EQ(Document().ServerName(), "FS2");
+}
+
+TEST_F(Dde, ShutdownQuestionsComeOneAfterAnother)
+{
+    Start({"-spawn"});
+    // Each client sends its whole conversation at once, and none waits for the answers.
+    std::vector<std::unique_ptr<desktop::Connection>> clients;
+    for (int client = 0; client < 5; ++client) {
+        auto& connection = clients.emplace_back(desktop::Connection::Open(desktop::OpenChannels("dde.").at(0)));
+        for (const desktop::Packet& packet : std::initializer_list<desktop::Packet>{
+                 {"connect", "Shutdown"}, {"poke", "Execute Type", std::string("\2\0", 2)}, {"execute", "close"}})
+            EXPECT_TRUE(connection->Post(packet));
+    }
+    const auto alone = [](twtest::Window& box) {
+        // The operator takes a moment to read it.
+        QTest::qWait(20);
+        const QWidgetList widgets = QApplication::allWidgets();
+        EXPECT_EQ(
+            std::ranges::count_if(
+                widgets, [](QWidget* widget) { return qobject_cast<QMessageBox*>(widget) && widget->isVisible(); }),
+            1);
+        Box(Text::ConfirmShutdown, ui::Answer::No)(box);
+    };
+    user.Settle(alone, alone, alone, alone, alone);
+    EXPECT_TRUE(Frame().isVisible());
 }
 
 TEST_F(Dde, AServerNameCannotLeadToAnotherFile)

@@ -4,6 +4,10 @@
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/testing/server_window_test.h"
 
+#include <QMessageBox>
+
+#include <unistd.h>
+
 using tape::ReplyKind;
 using tape::Status;
 using testing::ElementsAre;
@@ -14,6 +18,17 @@ using testing::Not;
 
 namespace unitdesk {
 namespace {
+
+/// Answers a box, which must be the only one open.
+twtest::Responder Alone(const twtest::Responder& answer)
+{
+    return [answer](twtest::Window& box) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        const auto open = [](QWidget* widget) { return qobject_cast<QMessageBox*>(widget) && widget->isVisible(); };
+        EXPECT_EQ(std::ranges::count_if(widgets, open), 1);
+        answer(box);
+    };
+}
 
 class Session : public ServerWindowTest {
 protected:
@@ -128,6 +143,45 @@ TEST_F(Session, ShowsOneResultForEachOperation)
 
     tapeServer.FailWithStatus(168);
     user.Do([this] { Load(3, 3); }, BoxWith("failed.\n\nReason: " + GetResLibrary().Text(40689) + " (A8)\n"));
+}
+
+TEST_F(Session, ShowsTheOutcomeOnlyOfItsOwnCopiesAndComparisonsAndOneAtATime)
+{
+    StartOnDemoServer();
+    static std::vector<std::string> traces;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { traces.push_back(line.toStdString()); });
+    const auto dropped = [] {
+        return std::ranges::count_if(traces, [](const std::string& line) {
+            return line.find("dropped the outcome of a copy or comparison") != line.npos;
+        });
+    };
+    // A peer floods the window with outcomes of operations that nobody here started.
+    const tape::OperationFinished stranger{{0, 0}, {0, 1, 2}};
+    const desktop::Packet event = {
+        "FS1",
+        std::string(base::AsText(tape::Event{tape::TapeServerEvent::OperationFinished, stranger.Encode()}.Encode()))};
+    const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
+    ASSERT_TRUE(peer);
+    user.Do([&] {
+        for (int number = 0; number < 200; ++number)
+            EXPECT_TRUE(peer->Post(event));
+    });
+    EXPECT_EQ(dropped(), 200);
+
+    // Outcomes that come while a box is open wait for it, and strangers get nothing even then.
+    const tape::MediaPairRequestBlock pair{{0, 1, 3}, {0, 5}, tape::MediaPairRequestBlock::kCompare};
+    const auto compare = [&] { SendRequest(Document(), TapeRequestCode::Compare, pair.Encode()); };
+    user.Do(
+        [&] {
+            compare();
+            compare();
+            EXPECT_TRUE(peer->Post(event));
+        },
+        Alone(Failed(Text::ResultCompare, Status::MediaDiffer)),
+        Alone(Failed(Text::ResultCompare, Status::MediaDiffer)));
+    qInstallMessageHandler(before);
+    EXPECT_EQ(dropped(), 201);
 }
 
 TEST_F(Session, TheServerRefusesAnOperationThatTheOperatorHasNoRightTo)
