@@ -29,15 +29,24 @@ void NoServerPane::paintEvent(QPaintEvent*)
     if (notice.isEmpty())
         return;
 
-    int margin = 0;
-    if (withPicture_) {
-        const QPixmap picture = LoadResBitmap(Bitmap::NoTapeServer);
-        margin = std::max(0, (width() - picture.width()) / 2);
-        DrawBitmapAt(painter, picture, margin, std::max(0, (height() - picture.height()) / 2));
-    }
     painter.setFont(GetLargeBoldFont());
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap, notice);
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    if (withPicture_) {
+        const QPixmap picture = LoadResBitmap(Bitmap::NoTapeServer);
+        const QRect frame(std::max(0, (width() - picture.width()) / 2), std::max(0, (height() - picture.height()) / 2),
+                          picture.width(), picture.height());
+        // The picture leaves its middle free for the text, between the machines at the top and the line below.
+        const QRect middle =
+            frame.adjusted(picture.width() / 14, picture.height() / 3, -picture.width() / 14, -picture.height() / 8);
+        // A longer notice, such as one that names a directory, takes the whole pane rather than cover the picture.
+        if (painter.boundingRect(middle, kFlags, notice).height() <= middle.height()) {
+            DrawBitmapAt(painter, picture, frame.left(), frame.top());
+            painter.drawText(middle, kFlags, notice);
+            return;
+        }
+    }
+    painter.drawText(rect().adjusted(8, 8, -8, -8), kFlags, notice);
 }
 
 } // namespace unitdesk

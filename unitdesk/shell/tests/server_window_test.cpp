@@ -1,10 +1,13 @@
 #include "unitdesk/testing/server_window_test.h"
 
+#include "platform/ui/application.h"
 #include "testing/core/full_disk.h"
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/shell/servers/login_dialogs.h"
 #include "unitdesk/shell/servers/server_dialog.h"
+#include "unitdesk/shell/support/drawing.h"
 #include "unitdesk/shell/support/help.h"
+#include "unitdesk/shell/support/res_library.h"
 #include "unitdesk/shell/support/settings.h"
 
 #include <QTest>
@@ -163,6 +166,19 @@ TEST_F(ServerWindows, AFullDiskIsNotTakenForServersWithoutATapeServer)
         EXPECT_THAT(notice->accessibleName().toStdString(),
                     testing::HasSubstr("runtime directory, " + base::RuntimeDirectory().string() +
                                        ", because one of them would grow beyond the file size limit"));
+        // The longer notice covers no part of the picture's machines: that band shows them, or the pane's grey.
+        const QImage shown = const_cast<QWidget*>(notice)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPixmap picture = LoadResBitmap(Bitmap::NoTapeServer);
+        const QRect band(std::max(0, (shown.width() - picture.width()) / 2),
+                         std::max(0, (shown.height() - picture.height()) / 2), picture.width(), picture.height() / 3);
+        QImage pictured(shown.size(), QImage::Format_RGB32);
+        pictured.fill(ui::kLightGrey);
+        QPainter painter(&pictured);
+        DrawBitmapAt(painter, picture, band.left(), band.top());
+        painter.end();
+        QImage grey(band.size(), QImage::Format_RGB32);
+        grey.fill(ui::kLightGrey);
+        EXPECT_TRUE(shown.copy(band) == pictured.copy(band) || shown.copy(band) == grey);
     }
     EnterServerBox();
     EXPECT_THAT(Servers(), ElementsAre("FS1"));
