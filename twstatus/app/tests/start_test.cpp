@@ -67,7 +67,7 @@ TEST_F(Startup, AFullDiskIsNotTakenForServersWithoutTheProduct)
     AddProductServer("FS1").LogIn();
     {
         const twtest::FullDisk full;
-        EXPECT_FALSE(Start({}, Box(Text::HostFilesNotWritten)));
+        EXPECT_FALSE(Start({}, Box(Text::HostFilesNotWritten), BoxWith("TWSTATUS.INI in C:\\WINDOWS, because")));
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().HostServer(), "FS1");
