@@ -1,5 +1,6 @@
 #include "platform/netware/directory_session.h"
 #include "standins/site/builder.h"
+#include "testing/core/full_disk.h"
 #include "testing/operator/operator_test.h"
 #include "unitdesk/shell/servers/discovery.h"
 #include "unitdesk/shell/servers/login.h"
@@ -89,6 +90,21 @@ TEST_F(Servers, LogsInWithTheRightPasswordAndOutOfAllButThePrimaryServer)
         dialog.Choose(CServerDlg::kList, "FS3");
         dialog.Click(CServerDlg::kLogin);
         EXPECT_TRUE(IsLoggedIn("HOME") && !IsLoggedIn("FS3"));
+    });
+}
+
+TEST_F(Servers, ALogoutThatFailsSaysSo)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Open([](Dialog& dialog) {
+        dialog.Choose(CServerDlg::kList, "FS2");
+        {
+            const twtest::FullDisk full;
+            dialog.Click(CServerDlg::kLogin, Box(Text::LogoutFailed));
+        }
+        EXPECT_TRUE(IsLoggedIn("FS2"));
+        dialog.Click(CServerDlg::kLogin);
+        EXPECT_FALSE(IsLoggedIn("FS2"));
     });
 }
 
