@@ -127,6 +127,18 @@ std::error_code Replace(const HostPath& path, std::string_view content, FileAcce
 
 } // namespace
 
+void RemoveUnfinishedSave(const HostPath& path)
+{
+    const HostPath temporary = HostPath(Target(path)).concat(kTemporarySuffix);
+    const Handle file(::open(temporary.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    struct stat locked {};
+    struct stat named {};
+    // A save that is under way holds the lock.
+    if (file && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.Get(), &locked) == 0 &&
+        ::lstat(temporary.c_str(), &named) == 0 && IsSameFile(locked, named))
+        ::unlink(temporary.c_str());
+}
+
 std::optional<std::string> LoadFile(const HostPath& path)
 {
     // Opening a pipe or a device could block for ever.

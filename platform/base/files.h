@@ -31,6 +31,9 @@ inline constexpr std::string_view kTemporarySuffix = ".$$$";
 [[nodiscard]] std::error_code TrySaveFile(const HostPath& path, std::string_view content,
                                           FileAccess access = FileAccess::AsBefore);
 
+/// Removes what a save of the file that was killed left, unless a save is under way; a save does the same.
+void RemoveUnfinishedSave(const HostPath& path);
+
 /// Whether a write failed for want of room: no space, a full quota, the file size limit or no free inode.
 bool IsDiskFull(std::error_code error);
 

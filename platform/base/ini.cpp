@@ -208,6 +208,8 @@ bool IniFile::Edit(const std::function<void(IniText&)>& change) const
         const std::string after = text.Content();
         if (after != before)
             error = TrySaveFile(path_, after, access_);
+        else
+            RemoveUnfinishedSave(path_);
     }
     if (error && !quiet_ && UnsavedIniHandler())
         UnsavedIniHandler()(*this, error);

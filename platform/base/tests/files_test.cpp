@@ -93,6 +93,9 @@ TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSav
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
         EXPECT_EQ(LoadFile(path), "[A]\r\nOne=1\r\n");
 
+        // The next edit of the file takes it away, even one that changes nothing.
+        RemoveUnfinishedSave(path);
+        EXPECT_THAT(Listing(), ElementsAre("C", "TEST.INI"));
         ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=2\r\n"));
         EXPECT_THAT(Listing(), ElementsAre("C", "TEST.INI"));
         ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=1\r\n"));
@@ -118,6 +121,8 @@ TEST_F(Files, ASaveWaitsForAnotherOfTheSameFile)
     ::usleep(100'000);
     int status = 0;
     EXPECT_EQ(::waitpid(saver, &status, WNOHANG), 0);
+    RemoveUnfinishedSave(path);
+    EXPECT_TRUE(std::filesystem::exists(temporary));
     ASSERT_EQ(std::rename(temporary.c_str(), path.c_str()), 0);
     EXPECT_EQ(LoadFile(path), "theirs");
     ::close(theirs);

@@ -62,3 +62,12 @@ TEST_F(Ini, AFailedSaveIsToldUnlessItsCallerTellsIt)
     EXPECT_EQ(told[1].first, path.string());
     EXPECT_FALSE(IsDiskFull(told[1].second));
 }
+
+TEST_F(Ini, AnEditThatChangesNothingRemovesWhatAKilledSaveLeft)
+{
+    Given("[A]\r\nOne=1\r\n");
+    const HostPath left = HostPath(path).concat(kTemporarySuffix);
+    ASSERT_TRUE(SaveFile(left, "[A]\r\nOne="));
+    EXPECT_TRUE(ini.WriteInt("A", "One", 1));
+    EXPECT_FALSE(std::filesystem::exists(left));
+}
