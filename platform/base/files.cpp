@@ -3,11 +3,141 @@
 #include "platform/base/faults.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace base {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666; // less the umask
+constexpr mode_t kOwnerOnlyMode = 0600;
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+/// Closes the handle when it goes.
+class Handle {
+public:
+    explicit Handle(int handle = -1) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { Reset(); }
+
+    int Get() const { return handle_; }
+    explicit operator bool() const { return handle_ >= 0; }
+    void Reset(int handle = -1)
+    {
+        if (handle_ >= 0)
+            ::close(handle_);
+        handle_ = handle;
+    }
+
+private:
+    int handle_;
+};
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+/// Opens the file's one temporary file and locks it, waiting for another save of the same file to end. What a save
+/// that was cut short left there is taken over and written anew, so no temporary file outlasts the next save.
+std::error_code OpenTemporary(const HostPath& temporary, Handle& handle)
+{
+    for (;;) {
+        handle.Reset(::open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+        if (!handle || ::flock(handle.Get(), LOCK_EX) != 0)
+            return LastError();
+        // The save that held the lock may have moved the file into place, or removed it.
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(handle.Get(), &locked) != 0)
+            return LastError();
+        if (::lstat(temporary.c_str(), &named) == 0 && IsSameFile(locked, named))
+            return {};
+    }
+}
+
+bool WriteAll(int handle, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(handle, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// The file that a link at the path stands for, which is the one to replace.
+HostPath Target(const HostPath& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error))
+        return path;
+    const HostPath target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
+/// Gives the new content the mode that the old one had, or the mode of a new file.
+std::error_code SetMode(int handle, const HostPath& path, FileAccess access)
+{
+    struct stat old {};
+    if (access == FileAccess::OwnerOnly)
+        return ::fchmod(handle, kOwnerOnlyMode) == 0 ? std::error_code() : LastError();
+    if (::stat(path.c_str(), &old) != 0)
+        return errno == ENOENT ? std::error_code() : LastError();
+    if (!S_ISREG(old.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (::access(path.c_str(), W_OK) != 0)
+        return LastError();
+    return ::fchmod(handle, old.st_mode & 07777) == 0 ? std::error_code() : LastError();
+}
+
+std::error_code Replace(const HostPath& path, std::string_view content, FileAccess access)
+{
+    const HostPath temporary = HostPath(path).concat(kTemporarySuffix);
+    Handle file;
+    if (const std::error_code error = OpenTemporary(temporary, file))
+        return error;
+    std::error_code error;
+    if (::ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), content))
+        error = LastError();
+    else if (const auto code = InjectedFault("SaveFile"))
+        error = {*code, std::generic_category()};
+    else
+        error = SetMode(file.Get(), path, access);
+    if (!error && (::fsync(file.Get()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0))
+        error = LastError();
+    // Still under the lock, so no other save is using it.
+    if (error)
+        ::unlink(temporary.c_str());
+    return error;
+}
+
+} // namespace
+
+void RemoveUnfinishedSave(const HostPath& path)
+{
+    const HostPath temporary = HostPath(Target(path)).concat(kTemporarySuffix);
+    const Handle file(::open(temporary.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    struct stat locked {};
+    struct stat named {};
+    // A save that is under way holds the lock.
+    if (file && ::flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.Get(), &locked) == 0 &&
+        ::lstat(temporary.c_str(), &named) == 0 && IsSameFile(locked, named))
+        ::unlink(temporary.c_str());
+}
 
 std::optional<std::string> LoadFile(const HostPath& path)
 {
@@ -22,18 +152,22 @@ std::optional<std::string> LoadFile(const HostPath& path)
     return content.toStdString();
 }
 
+std::error_code TrySaveFile(const HostPath& path, std::string_view content, FileAccess access)
+{
+    if (access == FileAccess::ReadOnly)
+        return std::make_error_code(std::errc::permission_denied);
+    return Replace(Target(path), content, access);
+}
+
 bool SaveFile(const HostPath& path, std::string_view content, FileAccess access)
 {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (access == FileAccess::ReadOnly || !file.open(QIODevice::WriteOnly))
-        return false;
-    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        return false;
-    const auto size = static_cast<qint64>(content.size());
-    if ((size > 0 && file.write(content.data(), size) != size) || InjectedFault("SaveFile"))
-        return false;
-    // QSaveFile::commit reports success even when its own sync fails.
-    return file.flush() && ::fsync(file.handle()) == 0 && file.commit();
+    return !TrySaveFile(path, content, access);
+}
+
+bool IsDiskFull(std::error_code error)
+{
+    return error.category() == std::generic_category() &&
+           (error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EFBIG);
 }
 
 } // namespace base

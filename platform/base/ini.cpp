@@ -38,6 +38,12 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
+std::function<void(const IniFile&, std::error_code)>& UnsavedIniHandler()
+{
+    static std::function<void(const IniFile&, std::error_code)> handler;
+    return handler;
+}
+
 } // namespace
 
 IniText::IniText(std::string_view content)
@@ -154,7 +160,22 @@ std::string IniText::Content() const
     return content;
 }
 
-IniFile::IniFile(HostPath path, FileAccess access) : path_(std::move(path)), access_(access) {}
+IniFile::IniFile(HostPath path, FileAccess access, std::string name)
+    : path_(std::move(path)), access_(access), name_(std::move(name))
+{
+}
+
+std::string IniFile::Name() const
+{
+    return name_.empty() ? path_.string() : name_;
+}
+
+IniFile IniFile::Quiet() const
+{
+    IniFile quiet = *this;
+    quiet.quiet_ = true;
+    return quiet;
+}
 
 IniText IniFile::Read() const
 {
@@ -174,14 +195,25 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int otherwis
 
 bool IniFile::Edit(const std::function<void(IniText&)>& change) const
 {
+    // Without a path there is nowhere that the changes were meant to go.
+    if (path_.empty())
+        return false;
     const auto before = LoadFile(path_);
     std::error_code error;
-    if (path_.empty() || (!before && std::filesystem::exists(path_, error)))
-        return false;
-    IniText text(before.value_or(""));
-    change(text);
-    const std::string after = text.Content();
-    return after == before || SaveFile(path_, after, access_);
+    if (std::error_code missing; !before && std::filesystem::exists(path_, missing)) {
+        error = std::make_error_code(std::errc::io_error);
+    } else {
+        IniText text(before.value_or(""));
+        change(text);
+        const std::string after = text.Content();
+        if (after != before)
+            error = TrySaveFile(path_, after, access_);
+        else
+            RemoveUnfinishedSave(path_);
+    }
+    if (error && !quiet_ && UnsavedIniHandler())
+        UnsavedIniHandler()(*this, error);
+    return !error;
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const
@@ -192,6 +224,11 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
 bool IniFile::WriteInt(std::string_view section, std::string_view key, int value) const
 {
     return WriteString(section, key, std::to_string(value));
+}
+
+void OnUnsavedIni(std::function<void(const IniFile& file, std::error_code error)> handler)
+{
+    UnsavedIniHandler() = std::move(handler);
 }
 
 } // namespace base

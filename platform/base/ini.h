@@ -46,15 +46,21 @@ private:
 /// An INI file on disk. Every call reads the file anew, so programs see each other's changes; a missing file is empty.
 class IniFile {
 public:
-    /// With an empty path, reads give their defaults and writes fail.
-    explicit IniFile(HostPath path, FileAccess access = FileAccess::AsBefore);
+    /// With an empty path, reads give their defaults and writes fail. `name` is the file as the operator knows it.
+    explicit IniFile(HostPath path, FileAccess access = FileAccess::AsBefore, std::string name = {});
+
+    /// "C:\WINDOWS\DECKHUB.INI", or the path on this machine when the file has no other name.
+    std::string Name() const;
+    /// The same file, whose failed saves its caller tells the operator of in its own words.
+    IniFile Quiet() const;
 
     IniText Read() const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view otherwise = {}) const;
     /// `otherwise` when the key is missing or empty; 0 when its value does not begin with a number.
     int GetInt(std::string_view section, std::string_view key, int otherwise) const;
 
-    /// Makes all the changes or none. False when the file cannot be read or replaced; it then stays as it was.
+    /// Makes all the changes or none. False when the file cannot be read or replaced; it then stays as it was, and
+    /// the program's `OnUnsavedIni` handler hears of it, unless the file is `Quiet`.
     bool Edit(const std::function<void(IniText&)>& change) const;
     bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
     bool WriteInt(std::string_view section, std::string_view key, int value) const;
@@ -62,6 +68,12 @@ public:
 private:
     HostPath path_;
     FileAccess access_;
+    std::string name_;
+    bool quiet_ = false;
 };
+
+/// Hears of every INI file whose changes could not be saved, and why, so that the operator can be told; a program
+/// that sets none tells nobody.
+void OnUnsavedIni(std::function<void(const IniFile& file, std::error_code error)> handler);
 
 } // namespace base

@@ -1,10 +1,12 @@
 #include "twstatus/app/js_app.h"
 
+#include "platform/base/format.h"
 #include "platform/base/library.h"
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
+#include "platform/ui/unsaved_settings.h"
 #include "standins/recapi/recapi.h"
 #include "standins/twcore/host_program.h"
 #include "twsnapin/network/product/product.h"
@@ -74,6 +76,10 @@ bool CJSApp::InitInstance()
         ui::MessageBox(nullptr, *complaint, ui::Box::Stop);
         return false;
     }
+    ui::TellOfUnsavedSettings([](const ui::UnsavedSettings& settings) {
+        const Text text = settings.diskFull ? Text::SettingsOnFullDisk : Text::SettingsNotSaved;
+        return base::FormatText(TWLOADSTRING(text), settings.file, settings.directory);
+    });
     // A new workstation has no directory for the program's settings yet.
     dos::MakeDirectory(ProgramDirectory());
     Settings() = CJSSettings();
@@ -111,6 +117,7 @@ bool CJSApp::StartUp()
 void CJSApp::ExitInstance()
 {
     mainFrame_.reset();
+    ui::ShowUnsavedSettings();
     FreeSysColors();
     recapi::RECSHUTDOWN();
 }

@@ -66,9 +66,11 @@ CTSDoc::CTSDoc()
     ReadIntlSettings();
 }
 
+// A document that never reached a server has learnt nothing that could replace the stored default.
 CTSDoc::~CTSDoc()
 {
-    Settings().WriteString(kPreferences, kDefaultServerKey, serverName_);
+    if (!shownServer_.empty())
+        Settings().WriteString(kPreferences, kDefaultServerKey, shownServer_);
 }
 
 void CTSDoc::SetServer(std::string name)
@@ -80,6 +82,8 @@ void CTSDoc::SetServer(std::string name)
     for (const CKindGroup& group : groups_)
         DeleteGroupRecords(group);
     serverName_ = std::move(name);
+    if (!serverName_.empty())
+        shownServer_ = serverName_;
     rights_ = ReadRights(serverName_);
 }
 

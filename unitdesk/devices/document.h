@@ -116,6 +116,8 @@ private:
     CKindGroupArray groups_;
     CDeviceNode* selection_ = nullptr;
     std::string serverName_;
+    /// The last server that it showed, which becomes the default; empty while it has shown none.
+    std::string shownServer_;
     std::string defaultServer_;
     std::uint16_t rights_ = 0;
     QPointer<QWidget> window_;

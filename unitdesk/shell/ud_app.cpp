@@ -5,6 +5,7 @@
 #include "platform/btrieve/client.h"
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
+#include "platform/ui/unsaved_settings.h"
 #include "unitdesk/shell/about_dialog.h"
 #include "unitdesk/shell/server_window.h"
 #include "unitdesk/shell/splash_window.h"
@@ -104,6 +105,10 @@ bool CUDApp::InitInstance()
         ui::MessageBox(nullptr, *noSite, ui::Box::Stop);
         return false;
     }
+    ui::TellOfUnsavedSettings([](const ui::UnsavedSettings& settings) {
+        const Text text = settings.diskFull ? Text::SettingsOnFullDisk : Text::SettingsNotSaved;
+        return base::FormatText(LoadResString(text), settings.file, settings.directory);
+    });
 
     SetDefaultViewType(switches_.plainViews ? ViewType::Plain : ViewType::Pictures);
     if (!switches_.noTapeTemplate) {
@@ -128,13 +133,15 @@ bool CUDApp::InitInstance()
 
 int CUDApp::ExitInstance()
 {
-    // The windows store their settings as they go, and need UDRES until then.
+    // The windows store their settings as they go, and need UDRES until then, as does the box that tells of
+    // settings that could not be stored.
     mainFrame_.reset();
     tapeTemplate_.reset();
+    recentFiles_.Save(ProgramProfile());
+    ui::ShowUnsavedSettings();
     FreeResLibrary();
     ddeServer_.StopDdeServer();
     btrieve::StopClient();
-    recentFiles_.Save(ProgramProfile());
     return EXIT_SUCCESS;
 }
 

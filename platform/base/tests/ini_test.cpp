@@ -39,3 +39,35 @@ TEST_F(Ini, AFailedWriteIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(LoadFile(path), "[A]\r\nOne=1\r\n");
     EXPECT_FALSE(IniFile(SiteDirectory() / "missing" / "X.INI").WriteInt("A", "One", 2));
 }
+
+TEST_F(Ini, AFailedSaveIsToldUnlessItsCallerTellsIt)
+{
+    std::vector<std::pair<std::string, std::error_code>> told;
+    OnUnsavedIni([&](const IniFile& file, std::error_code error) { told.emplace_back(file.Name(), error); });
+    const IniFile named(path, FileAccess::AsBefore, "C:\\WINDOWS\\TEST.INI");
+    EXPECT_TRUE(named.WriteInt("A", "One", 1));
+    EXPECT_TRUE(named.WriteInt("A", "One", 1)); // unchanged, so nothing to save
+    FailNext("SaveFile", ENOSPC);
+    EXPECT_FALSE(named.WriteInt("A", "One", 2));
+    FailNext("SaveFile", EACCES);
+    EXPECT_FALSE(named.Quiet().WriteInt("A", "One", 3));
+    EXPECT_FALSE(IniFile(path, FileAccess::ReadOnly).WriteInt("A", "One", 4));
+    EXPECT_FALSE(IniFile({}).WriteInt("A", "One", 5));
+    OnUnsavedIni({});
+
+    EXPECT_EQ(ini.GetInt("A", "One", 0), 1);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].first, "C:\\WINDOWS\\TEST.INI");
+    EXPECT_TRUE(IsDiskFull(told[0].second));
+    EXPECT_EQ(told[1].first, path.string());
+    EXPECT_FALSE(IsDiskFull(told[1].second));
+}
+
+TEST_F(Ini, AnEditThatChangesNothingRemovesWhatAKilledSaveLeft)
+{
+    Given("[A]\r\nOne=1\r\n");
+    const HostPath left = HostPath(path).concat(kTemporarySuffix);
+    ASSERT_TRUE(SaveFile(left, "[A]\r\nOne="));
+    EXPECT_TRUE(ini.WriteInt("A", "One", 1));
+    EXPECT_FALSE(std::filesystem::exists(left));
+}

@@ -148,7 +148,8 @@ JobOptions ReadJobOptions(std::string_view host)
 
 bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)
 {
-    return before == after || ConfigFile(host).Edit([&](base::IniText& text) {
+    // The job window tells of options that could not be saved.
+    return before == after || ConfigFile(host).Quiet().Edit([&](base::IniText& text) {
         if (after.viewConfig != before.viewConfig)
             text.Set(kSection, kViewConfigKey, std::to_string(after.viewConfig));
         if (after.deletePeriod != before.deletePeriod && after.deletePeriod)

@@ -1,4 +1,5 @@
 #include "platform/base/faults.h"
+#include "platform/base/format.h"
 #include "platform/dos/files.h"
 #include "platform/dos/profile.h"
 #include "standins/twdlgs5/writer/job_log.h"
@@ -167,6 +168,19 @@ TEST_F(MainFrame, ClosingAsksAndIsDoneByTheTimer)
     Tick();
     EXPECT_FALSE(frame.IsOpen());
     EXPECT_EQ(dos::Profile("C:\\TARNWELL\\TWSTATUS.INI").GetInt("Settings", "PrevStat", -1), 1);
+}
+
+TEST_F(MainFrame, APlacementThatCannotBeSavedIsNamedWithItsDirectory)
+{
+    ASSERT_TRUE(Start());
+    const auto told = [](const char* directory) {
+        return base::FormatText(TWLOADSTRING(Text::SettingsOnFullDisk), "TWSTATUS.INI", directory);
+    };
+    const twtest::FullDisk full;
+    user.Run(Command::Exit, Box("Exit Job Status"));
+    // The job window's tips, and then the frame's placement.
+    user.Do([&] { clock.Advance(1s); }, Box(told("C:\\WINDOWS") + "\n\n" + told("C:\\TARNWELL")));
+    EXPECT_EQ(dos::Profile("C:\\TARNWELL\\TWSTATUS.INI").GetInt("Settings", "PrevStat", -1), -1);
 }
 
 TEST_F(MainFrame, HelpCueCardsAndAbout)

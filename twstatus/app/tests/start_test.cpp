@@ -67,8 +67,10 @@ TEST_F(Startup, AFullDiskIsNotTakenForServersWithoutTheProduct)
     AddProductServer("FS1").LogIn();
     {
         const twtest::FullDisk full;
-        EXPECT_FALSE(Start({}, twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
-                                               ", because one of them would grow beyond the file size limit")));
+        EXPECT_FALSE(Start({},
+                           twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
+                                           ", because one of them would grow beyond the file size limit"),
+                           BoxWith("TWSTATUS.INI in C:\\WINDOWS, because")));
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().HostServer(), "FS1");

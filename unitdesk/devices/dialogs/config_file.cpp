@@ -83,7 +83,8 @@ bool BackupConfigFile(const std::string& path, const std::string& backupPath)
 
 bool WriteGroupEntries(const std::string& path, const std::vector<DeviceGroup>& groups)
 {
-    return dos::Profile(path).Edit([&](base::IniText& file) {
+    // The dialog tells of a file that could not be written.
+    return dos::Profile(path).Quiet().Edit([&](base::IniText& file) {
         int number = 1;
         for (const DeviceGroup& group : groups) {
             if (!group.Devices().empty())

@@ -1,6 +1,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/files.h"
 #include "unitdesk/devices/tests/model_test.h"
+#include "unitdesk/shell/support/settings.h"
 
 using namespace unitdesk;
 using testing::ElementsAre;
@@ -32,7 +33,22 @@ TEST_F(Document, TheLastOneClosedNamesTheDefaultServer)
 {
     CTSDoc().SetServer("FS2");
     EXPECT_EQ(CTSDoc().DefaultServer(), "FS2");
-    EXPECT_EQ(CTSDoc().DefaultServer(), "");
+    {
+        CTSDoc document;
+        document.SetServer("FS1");
+        document.SetServer("");
+    }
+    EXPECT_EQ(CTSDoc().DefaultServer(), "FS1");
+}
+
+TEST_F(Document, OneThatShowedNoServerKeepsTheDefaultServer)
+{
+    // As when no server could be reached at all.
+    CTSDoc().SetServer("FS2");
+    CTSDoc();
+    CTSDoc().SetServer("");
+    EXPECT_EQ(Settings().GetString(kPreferences, "DefaultServer"), "FS2");
+    EXPECT_EQ(CTSDoc().DefaultServer(), "FS2");
 }
 
 TEST_F(Document, DirectoriesComeFromTheHomeFile)

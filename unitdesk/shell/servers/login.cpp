@@ -155,17 +155,21 @@ void LogoutServer(CServerEntry& entry)
         Report(Text::PrimaryLogout);
         return;
     }
+    nw::Code failure = nw::kOk;
+    const auto note = [&failure](nw::Code code) { failure = failure.Failed() ? failure : code; };
     if (!IsDirectoryServer(entry, false)) {
         if (status.Has(nw::kLoggedIn))
-            nw::LogoutFromFileServer(connection);
-        nw::DetachFromFileServer(connection);
+            note(nw::LogoutFromFileServer(connection));
+        note(nw::DetachFromFileServer(connection));
     } else if (status.Has(nw::kDirectoryConnection)) {
         const bool last = ConnectionsWith(nw::ds::kInfoDirectory | nw::ds::kInfoAuthenticated).size() == 1;
         last ? DirectoryLogout(connection) : Release(connection);
-        nw::DetachFromFileServer(connection);
+        note(nw::DetachFromFileServer(connection));
     }
     // Whatever was refused or left alone must not show as logged out.
     RefreshServerState(entry);
+    if (failure.Failed() && entry.IsLoggedIn())
+        Report(Text::LogoutFailed);
 }
 
 } // namespace unitdesk

@@ -1,5 +1,7 @@
 #include "platform/base/faults.h"
+#include "platform/base/format.h"
 #include "testing/core/disk_waits.h"
+#include "testing/core/full_disk.h"
 #include "unitdesk/shell/support/settings.h"
 #include "unitdesk/testing/unitdesk_test.h"
 
@@ -95,6 +97,25 @@ TEST_F(Application, AFileNamesAWindowAndIsOfferedAgainUntilItIsGone)
     user.Run(Command::RecentFile1, BoxWith(path));
     EXPECT_THAT(Frame().Children(), testing::IsEmpty());
     Exit();
+    EXPECT_EQ(ProgramProfile().GetString("Recent File List", "File1"), "");
+}
+
+TEST_F(Application, ARecentFileThatCannotBeStoredIsToldOfAtTheEnd)
+{
+    const QString path = QString::fromStdString(base::SiteDirectory() / "Library");
+    ASSERT_TRUE(QFile(path).open(QFile::WriteOnly));
+    Start({});
+    Exit();
+    Start({"-spawn"});
+    const QString told = base::FormatText(LoadResString(Text::SettingsOnFullDisk), "UNITDESK.INI", "C:\\WINDOWS");
+    {
+        const twtest::FullDisk full;
+        user.Run(Command::FileOpen, [&](Dialog& dialog) {
+            dialog.Widget()->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            dialog.Click("Open");
+        });
+        user.Do([this] { Exit(); }, Box(told));
+    }
     EXPECT_EQ(ProgramProfile().GetString("Recent File List", "File1"), "");
 }
 

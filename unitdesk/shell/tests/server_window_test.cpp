@@ -1,5 +1,7 @@
 #include "unitdesk/testing/server_window_test.h"
 
+#include "platform/base/faults.h"
+#include "platform/base/format.h"
 #include "platform/ui/application.h"
 #include "testing/core/full_disk.h"
 #include "unitdesk/shell/bars/server_bar.h"
@@ -246,6 +248,33 @@ TEST_F(ServerWindows, TheLastWindowClosedKeepsItsButtonSize)
     user.Run(Command::FileClose);
     Exit();
     EXPECT_EQ(stored(), "1");
+}
+
+TEST_F(ServerWindows, SettingsThatCannotBeStoredAreNamedWithTheirDirectoryAndLoseNothing)
+{
+    const auto unsaved = [](Text text, const char* file) {
+        return base::FormatText(LoadResString(text), file, "C:\\WINDOWS");
+    };
+    StartOnDemoServer();
+    const QString deckhub = unsaved(Text::SettingsOnFullDisk, "DECKHUB.INI");
+    Exit();
+    const auto stored = [] { return Settings().GetString(kPreferences, "Toolbar"); };
+    const std::string before = Settings().Read().Content();
+    ASSERT_EQ(stored(), "1");
+
+    StartOnDemoServer();
+    {
+        const twtest::FullDisk full;
+        user.Run(Command::SmallButtons, twtest::Box(deckhub));
+        // Each file is named once, although each window saves to it, and only a file with changes is saved.
+        user.Run(Command::FileNew);
+        user.Do([this] { Exit(); }, twtest::Box(deckhub));
+    }
+    EXPECT_EQ(Settings().Read().Content(), before);
+
+    StartOnDemoServer();
+    base::FailNext("SaveFile", EACCES);
+    user.Run(Command::SmallButtons, twtest::Box(unsaved(Text::SettingsNotSaved, "DECKHUB.INI")));
 }
 
 TEST_F(ServerWindows, CommandsAndButtonsLeadToTheirHelp)

@@ -1,5 +1,6 @@
 #include "platform/netware/directory_session.h"
 #include "standins/site/builder.h"
+#include "testing/core/full_disk.h"
 #include "testing/core/small_disk.h"
 #include "testing/operator/operator_test.h"
 #include "unitdesk/shell/servers/discovery.h"
@@ -107,6 +108,21 @@ TEST_F(Servers, ALoginThatAFullSiteKeepsOutNamesTheSiteAndBlamesNoPassword)
         EXPECT_EQ(*answer, 0) << (inodes ? "without a free inode" : "full");
     }
     EXPECT_FALSE(IsLoggedIn("FS3"));
+}
+
+TEST_F(Servers, ALogoutThatFailsSaysSo)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Open([](Dialog& dialog) {
+        dialog.Choose(CServerDlg::kList, "FS2");
+        {
+            const twtest::FullDisk full;
+            dialog.Click(CServerDlg::kLogin, Box(Text::LogoutFailed));
+        }
+        EXPECT_TRUE(IsLoggedIn("FS2"));
+        dialog.Click(CServerDlg::kLogin);
+        EXPECT_FALSE(IsLoggedIn("FS2"));
+    });
 }
 
 TEST_F(Servers, OnlyASupervisorCountsAsOne)

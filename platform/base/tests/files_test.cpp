@@ -1,0 +1,164 @@
+#include "platform/base/files.h"
+
+#include "testing/core/full_disk.h"
+#include "testing/core/site_test.h"
+#include "testing/core/small_disk.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace base {
+namespace {
+
+using testing::ElementsAre;
+
+/// A system call, and for an open only one that may create the file.
+struct Call {
+    const char* name;
+    std::vector<int> numbers;
+    bool creating = false;
+};
+
+/// From now on the process is killed when it makes the call.
+bool KillAt(const Call& call)
+{
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    const auto matched = static_cast<std::uint8_t>(call.numbers.size());
+    for (std::size_t index = 0; index < call.numbers.size(); ++index) {
+        const auto ahead = static_cast<std::uint8_t>(matched - index - 1);
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call.numbers[index]),
+                                  static_cast<std::uint8_t>(ahead + 1), 0));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    if (call.creating) {
+        // The flags of openat.
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 1, 0));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+class Files : public twtest::SiteTest {
+protected:
+    std::vector<std::string> Listing() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    const HostPath directory = SiteDirectory() / "workstation";
+    const HostPath path = directory / "TEST.INI";
+};
+
+TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSaveKeeps)
+{
+    const Call calls[] = {
+        {"create", {SYS_openat}, true},
+        {"lock", {SYS_flock}},
+        {"truncate", {SYS_ftruncate}},
+        {"write", {SYS_write, SYS_pwrite64, SYS_writev}},
+        {"mode", {SYS_fchmod}},
+        {"sync", {SYS_fsync, SYS_fdatasync}},
+        {"rename", {SYS_rename, SYS_renameat, SYS_renameat2}},
+    };
+    ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=1\r\n"));
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.name);
+        const pid_t saver = ::fork();
+        if (saver == 0)
+            std::_Exit(KillAt(call) && SaveFile(path, std::string(100'000, 'x')) ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
+        EXPECT_EQ(LoadFile(path), "[A]\r\nOne=1\r\n");
+
+        // The next edit of the file takes it away, even one that changes nothing.
+        RemoveUnfinishedSave(path);
+        EXPECT_THAT(Listing(), ElementsAre("C", "TEST.INI"));
+        ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=2\r\n"));
+        EXPECT_THAT(Listing(), ElementsAre("C", "TEST.INI"));
+        ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=1\r\n"));
+    }
+}
+
+TEST_F(Files, ASaveWaitsForAnotherOfTheSameFile)
+{
+    // Another program is half way through its save, and moves its file into place only after this one began.
+    const HostPath temporary = HostPath(path).concat(kTemporarySuffix);
+    const int theirs = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(theirs, 0);
+    ASSERT_EQ(::flock(theirs, LOCK_EX), 0);
+    ASSERT_EQ(::write(theirs, "theirs", 6), 6);
+
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        // The lock is the other program's, and a save that waits too long has failed.
+        ::close(theirs);
+        ::alarm(10);
+        std::_Exit(SaveFile(path, "mine") ? 0 : 1);
+    }
+    ::usleep(100'000);
+    int status = 0;
+    EXPECT_EQ(::waitpid(saver, &status, WNOHANG), 0);
+    RemoveUnfinishedSave(path);
+    EXPECT_TRUE(std::filesystem::exists(temporary));
+    ASSERT_EQ(std::rename(temporary.c_str(), path.c_str()), 0);
+    EXPECT_EQ(LoadFile(path), "theirs");
+    ::close(theirs);
+
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(LoadFile(path), "mine");
+    EXPECT_THAT(Listing(), ElementsAre("C", "TEST.INI"));
+}
+
+TEST_F(Files, AFullDiskIsNamedAsSuchAndKeepsTheOldFile)
+{
+    const HostPath disk = SiteDirectory() / "disk";
+    const HostPath file = disk / "TEST.INI";
+    const auto onDisk = [&](twtest::DiskSize size, const std::function<void()>& fill) {
+        return twtest::OnSmallDisk(disk, size, [&] {
+            if (!SaveFile(file, "old"))
+                return 2;
+            fill();
+            const std::error_code error = TrySaveFile(file, std::string(8192, 'x'));
+            const bool kept =
+                LoadFile(file) == "old" && !std::filesystem::exists(HostPath(file).concat(kTemporarySuffix));
+            return IsDiskFull(error) && kept ? 0 : 1;
+        });
+    };
+    EXPECT_EQ(onDisk({.bytes = 64 * 1024}, [&] { twtest::FillDisk(disk); }), 0) << "no space";
+    EXPECT_EQ(onDisk({.inodes = 16}, [&] { twtest::UseAllInodes(disk); }), 0) << "no inode";
+
+    ASSERT_TRUE(SaveFile(path, "old"));
+    {
+        const twtest::FullDisk limit(4096);
+        EXPECT_TRUE(IsDiskFull(TrySaveFile(path, std::string(8192, 'x')))) << "file size limit";
+    }
+    EXPECT_EQ(LoadFile(path), "old");
+    EXPECT_FALSE(IsDiskFull(TrySaveFile(directory / "missing" / "X.INI", "new")));
+}
+
+} // namespace
+} // namespace base
