@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include "platform/base/faults.h"
+#include "platform/base/unwritten.h"
 
 #include <QFile>
 
@@ -156,7 +157,12 @@ std::error_code TrySaveFile(const HostPath& path, std::string_view content, File
 {
     if (access == FileAccess::ReadOnly)
         return std::make_error_code(std::errc::permission_denied);
-    return Replace(Target(path), content, access);
+    const HostPath target = Target(path);
+    const std::error_code error = Replace(target, content, access);
+    // What ran out, and where, is kept with what the databases could not write.
+    if (error.category() == std::generic_category())
+        NoteUnwritten(target, error.value());
+    return error;
 }
 
 bool SaveFile(const HostPath& path, std::string_view content, FileAccess access)
@@ -166,8 +172,7 @@ bool SaveFile(const HostPath& path, std::string_view content, FileAccess access)
 
 bool IsDiskFull(std::error_code error)
 {
-    return error.category() == std::generic_category() &&
-           (error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EFBIG);
+    return error.category() == std::generic_category() && ShortageOf(error.value()).has_value();
 }
 
 } // namespace base

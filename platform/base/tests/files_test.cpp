@@ -1,4 +1,5 @@
 #include "platform/base/files.h"
+#include "platform/base/unwritten.h"
 
 #include "testing/core/full_disk.h"
 #include "testing/core/site_test.h"
@@ -22,6 +23,8 @@ namespace {
 
 using testing::ElementsAre;
 
+// The filter speaks the system calls of x86-64 by number.
+#if defined(__x86_64__)
 /// A system call, and for an open only one that may create the file.
 struct Call {
     const char* name;
@@ -56,6 +59,8 @@ bool KillAt(const Call& call)
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+#endif
+
 class Files : public twtest::SiteTest {
 protected:
     std::vector<std::string> Listing() const
@@ -71,6 +76,7 @@ protected:
     const HostPath path = directory / "TEST.INI";
 };
 
+#if defined(__x86_64__)
 TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSaveKeeps)
 {
     const Call calls[] = {
@@ -101,6 +107,8 @@ TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSav
         ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=1\r\n"));
     }
 }
+
+#endif
 
 TEST_F(Files, ASaveWaitsForAnotherOfTheSameFile)
 {
@@ -137,6 +145,7 @@ TEST_F(Files, AFullDiskIsNamedAsSuchAndKeepsTheOldFile)
 {
     const HostPath disk = SiteDirectory() / "disk";
     const HostPath file = disk / "TEST.INI";
+    Shortage shortage{};
     const auto onDisk = [&](twtest::DiskSize size, const std::function<void()>& fill) {
         return twtest::OnSmallDisk(disk, size, [&] {
             if (!SaveFile(file, "old"))
@@ -145,10 +154,15 @@ TEST_F(Files, AFullDiskIsNamedAsSuchAndKeepsTheOldFile)
             const std::error_code error = TrySaveFile(file, std::string(8192, 'x'));
             const bool kept =
                 LoadFile(file) == "old" && !std::filesystem::exists(HostPath(file).concat(kTemporarySuffix));
-            return IsDiskFull(error) && kept ? 0 : 1;
+            // What ran out, and in which directory, is kept where the programs ask for it.
+            const auto noted = LastUnwritten();
+            const bool named = noted && noted->place == SuiteDirectory::Site && noted->shortage == shortage;
+            return IsDiskFull(error) && kept && named ? 0 : 1;
         });
     };
+    shortage = Shortage::Space;
     EXPECT_EQ(onDisk({.bytes = 64 * 1024}, [&] { twtest::FillDisk(disk); }), 0) << "no space";
+    shortage = Shortage::Inodes;
     EXPECT_EQ(onDisk({.inodes = 16}, [&] { twtest::UseAllInodes(disk); }), 0) << "no inode";
 
     ASSERT_TRUE(SaveFile(path, "old"));

@@ -168,7 +168,10 @@ void LogoutServer(CServerEntry& entry)
     }
     // Whatever was refused or left alone must not show as logged out.
     RefreshServerState(entry);
-    if (failure.Failed() && entry.IsLoggedIn())
+    if (failure.Failed() && entry.IsLoggedIn() && failure == nw::kInsufficientSpace)
+        ui::MessageBox(nullptr, LoadResString(Text::LogoutFailed) + "\n\n" + base::UnwrittenFilesText(),
+                       ui::Box::Exclamation);
+    else if (failure.Failed() && entry.IsLoggedIn())
         Report(Text::LogoutFailed);
 }
 

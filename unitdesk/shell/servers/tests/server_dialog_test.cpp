@@ -117,7 +117,10 @@ TEST_F(Servers, ALogoutThatFailsSaysSo)
         dialog.Choose(CServerDlg::kList, "FS2");
         {
             const twtest::FullDisk full;
-            dialog.Click(CServerDlg::kLogin, Box(Text::LogoutFailed));
+            // It names what ran out, and where, as the login does.
+            dialog.Click(CServerDlg::kLogin,
+                         twtest::BoxWith(LoadResString(Text::LogoutFailed) + "\n\nFiles could not be written in the "
+                                                                             "site's directory, "));
         }
         EXPECT_TRUE(IsLoggedIn("FS2"));
         dialog.Click(CServerDlg::kLogin);
