@@ -106,6 +106,23 @@ void CTSMDIChildWnd::SetCaller(const WindowParameters& from)
     parameters_.clientWindow = from.clientWindow;
 }
 
+bool CTSMDIChildWnd::StandFor(const WindowParameters& asked)
+{
+    const auto listsAll = [](const WindowParameters& parameters) {
+        return parameters.accessType == AccessType::AllServers;
+    };
+    if (!listsAll(parameters_) || !listsAll(asked) || asked.defaultServer.empty() ||
+        parameters_.defaultServer.empty() || parameters_.defaultServer == document_.ServerName())
+        return false;
+    // A server that has started since the last scan gets a window of its own.
+    RescanServers();
+    if (serverBar_->ListsServerName(parameters_.defaultServer) || serverBar_->ListsServerName(asked.defaultServer))
+        return false;
+    parameters_.defaultServer = asked.defaultServer;
+    SetCaller(asked);
+    return true;
+}
+
 void CTSMDIChildWnd::ChooseFirstServer()
 {
     if (parameters_.defaultServer.empty())
@@ -193,7 +210,8 @@ void CTSMDIChildWnd::ShowNoServer()
 }
 
 // A request without a server asks for the default one, as a new window takes it; and a window that could not show the
-// server that it was opened for stands for it still. So a client that asks again gets the window that it has.
+// server that it was opened for stands for it still, and for any other that no window can show. So a client that asks
+// again gets the window that it has, and one that names server after server that is not there gets only one.
 CTSDoc* OpenServerWindow(ui::MdiFrame& frame, CUDDocTemplate& documentTemplate)
 {
     std::vector<CTSMDIChildWnd*> windows;
@@ -210,8 +228,12 @@ CTSDoc* OpenServerWindow(ui::MdiFrame& frame, CUDDocTemplate& documentTemplate)
     if (match == windows.end())
         match = std::ranges::find_if(windows,
                                      [&](auto* window) { return window->Parameters().defaultServer == asked(window); });
-    if (match != windows.end()) {
+    if (match != windows.end())
         (*match)->SetCaller(documentTemplate.parameters);
+    else
+        match =
+            std::ranges::find_if(windows, [&](auto* window) { return window->StandFor(documentTemplate.parameters); });
+    if (match != windows.end()) {
         (*match)->ActivateFrame();
         ui::BringToTop(&frame);
         return &(*match)->Document();

@@ -96,6 +96,39 @@ TEST_F(Peers, AListenerHandlesOnePacketAtATimeWhicheverPeersSendThem)
     EXPECT_THAT(log, ElementsAre("A1", "B1", "C1", "A2"));
 }
 
+TEST_F(Peers, AListenerMayEndInsideItsHandlerWhileOthersWaitTheirTurn)
+{
+    for (const bool inLoop : {false, true}) {
+        SCOPED_TRACE(inLoop);
+        std::unique_ptr<Listener> listener;
+        const auto receive = [&](Listener::Peer, const Packet& packet) {
+            Log(packet.at(0));
+            if (inLoop) {
+                // The listener ends while its handler waits, as in a box, and the peers leave meanwhile.
+                QEventLoop box;
+                QTimer::singleShot(0, &box, [&] { listener.reset(); });
+                QTimer::singleShot(std::chrono::milliseconds(20), &box, &QEventLoop::quit);
+                box.exec();
+            } else {
+                listener.reset();
+            }
+            return Packet{"answer"};
+        };
+        listener = Listener::Open("ending", {receive, [this](Listener::Peer) { Log("gone"); }});
+        ASSERT_TRUE(listener);
+        std::vector<std::unique_ptr<Connection>> peers;
+        for (const char* packet : {"A", "B", "C"}) {
+            EXPECT_TRUE(peers.emplace_back(Connection::Open("ending"))->Post({packet}));
+            EXPECT_TRUE(peers.back()->Post({packet}));
+        }
+        user.Do([&] { peers.pop_back(); });
+        user.Settle();
+        EXPECT_FALSE(listener);
+        EXPECT_THAT(log, ElementsAre("A"));
+        log.clear();
+    }
+}
+
 TEST_F(Peers, AListenerThatEndsRemovesOnlyItsOwnSocket)
 {
     const base::HostPath socket =

@@ -83,6 +83,11 @@ void CServerBar::SelectServerName(const std::string& name)
     combo_->setCurrentIndex(found >= 0 ? found : std::max(combo_->currentIndex(), 0));
 }
 
+bool CServerBar::ListsServerName(const std::string& name) const
+{
+    return !name.empty() && combo_->findText(base::ToQString(name), Qt::MatchStartsWith) >= 0;
+}
+
 nw::Code CServerBar::ScanTapeServers()
 {
     if (const auto connection = nw::GetDefaultConnectionID(); !connection)

@@ -21,6 +21,8 @@ public:
     void AddServerName(const std::string& name);
     /// The first entry that begins with the name; failing that, the selected one or else the first.
     void SelectServerName(const std::string& name);
+    /// Whether selecting the name would select it, or a server whose name begins with it.
+    bool ListsServerName(const std::string& name) const;
     /// Lists the running tape servers, and keeps the selection if it can. Changes nothing without a network. Lists none
     /// and fails with nw::kInsufficientSpace where they could not be told because nothing could be written.
     nw::Code ScanTapeServers();

@@ -92,6 +92,26 @@ TEST_F(Dde, ARequestForAWindowThatIsOpenBringsItUp)
     EXPECT_EQ(Document().ServerName(), "FS2");
 }
 
+TEST_F(Dde, RequestsForServersThatNoWindowCanShowShareOneWindow)
+{
+    Start({"-spawn"});
+    // Each of these lists every server, none of which is the one asked for; the last asks for a server that runs.
+    const std::pair<std::string, std::size_t> requests[] = {{"NOWHERE1", 1}, {"NOWHERE2", 1}, {"NOWHERE3", 1},
+                                                            {"NOWHERE1", 1}, {"FS2", 2},      {"NOWHERE4", 2}};
+    for (const auto& [server, windows] : requests) {
+        if (server == "FS2")
+            site::AddServer("FS2").RunTapeServer().LogIn();
+        DdeConversation client = Connect("Tape Server", 1);
+        client.PokeText("Default Server", server);
+        client.PokeText("Application", server);
+        EXPECT_TRUE(Execute(client));
+        EXPECT_EQ(Frame().Children().size(), windows) << server;
+        // The window that came up takes the caller of the request.
+        EXPECT_EQ(ReturnItem().toStdString(), "&Return to " + server) << server;
+    }
+    EXPECT_EQ(Document().ServerName(), "FS1");
+}
+
 TEST_F(Dde, ShutdownQuestionsComeOneAfterAnother)
 {
     Start({"-spawn"});
