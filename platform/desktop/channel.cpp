@@ -1,6 +1,7 @@
 #include "platform/desktop/channel.h"
 
 #include "platform/base/bytes.h"
+#include "platform/base/directory_lock.h"
 #include "platform/base/locations.h"
 #include "platform/base/text.h"
 
@@ -17,7 +18,6 @@
 #include <deque>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -177,28 +177,6 @@ bool IsBound(const base::HostPath& path)
     return bound;
 }
 
-/// Holds the directory of sockets against the other programs while it lives: between the probe that finds a socket
-/// stale and its removal, no program may make a new one in its place.
-class DirectoryLock {
-public:
-    explicit DirectoryLock(const base::HostPath& directory)
-        : descriptor_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~DirectoryLock()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
-
-private:
-    int descriptor_;
-};
-
 std::string SitePrefix()
 {
     std::error_code error;
@@ -253,7 +231,7 @@ Listener::~Listener()
         return;
     // A program that starts now may already have bound a socket of this name, once this one has stopped answering. The
     // lock keeps it from doing so while this one goes, and only the file that this one made is removed.
-    const DirectoryLock lock(path_.parent_path());
+    const base::DirectoryLock lock(path_.parent_path());
     struct stat status {};
     if (::lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
         ::unlink(path_.c_str());
@@ -265,7 +243,7 @@ void RemoveStaleSockets()
     const base::HostPath directory = SocketDirectory();
     if (directory.empty())
         return;
-    const DirectoryLock lock(directory);
+    const base::DirectoryLock lock(directory);
     const std::string site = SitePrefix();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
@@ -279,7 +257,7 @@ std::unique_ptr<Listener> Listener::Open(std::string_view name, Handlers handler
     const QString path = SocketPath(name);
     if (path.isEmpty())
         return nullptr;
-    const DirectoryLock lock(SocketDirectory());
+    const base::DirectoryLock lock(SocketDirectory());
     if (IsBound(path.toStdString()))
         return nullptr;
     // What is left belongs to a program that was killed.

@@ -2,14 +2,11 @@
 
 #include "common/records/config_record.h"
 #include "common/records/database.h"
+#include "platform/base/directory_lock.h"
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
 #include "standins/twdb/twdb.h"
 #include "twdlgs3/twdlgs3.h"
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace manager {
 namespace {
@@ -141,29 +138,6 @@ std::optional<base::Bytes> StoredConfiguration()
     return stored.value_or(ConfigRecord()).Encode();
 }
 
-/// Every manager holds the directory of the configuration from the compare of its save to the write, so that no two
-/// saves both find the file as they opened it. The file itself cannot be held: each write replaces it.
-class ConfigurationLock {
-public:
-    ConfigurationLock()
-    {
-        if (const auto file = dos::Resolve(ConfigurationPath()))
-            descriptor_ = ::open(file->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~ConfigurationLock()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    ConfigurationLock(const ConfigurationLock&) = delete;
-    ConfigurationLock& operator=(const ConfigurationLock&) = delete;
-
-private:
-    int descriptor_ = -1;
-};
-
 RecordKind Configuration()
 {
     RecordKind kind{"Configuration", DBM_CONFIGURATION, "DBMCONFIGDLG", {"Settings"}};
@@ -176,7 +150,10 @@ RecordKind Configuration()
     kind.refused = [] { return IsRefused(ConfigurationPath()); };
     kind.writeRefused = [] { return IsRefused(ConfigurationPath(), dos::Access::Write); };
     kind.store = [](base::ByteView bytes, std::optional<base::ByteView> opened) {
-        const ConfigurationLock lock;
+        // Every manager holds the directory of the configuration from the compare of its save to the write, so that
+        // no two saves both find the file as they opened it.
+        const auto file = dos::Resolve(ConfigurationPath());
+        const base::DirectoryLock lock(file ? file->parent_path() : base::HostPath());
         const auto stored = StoredConfiguration();
         if (opened && !(stored && std::ranges::equal(*stored, *opened)))
             return Stored::Changed;
