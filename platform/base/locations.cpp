@@ -45,15 +45,21 @@ bool RuntimeDirectoryLacksRoom()
     return runtimeLacksRoom;
 }
 
+std::vector<HostPath> RuntimeDirectoryChoices()
+{
+    // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
+    std::vector<HostPath> choices;
+    for (const HostPath& parent : {HostPath(qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString()), HostPath("/tmp")}) {
+        if (parent.is_absolute())
+            choices.push_back(parent / ("tarnwell-" + std::to_string(getuid())));
+    }
+    return choices;
+}
+
 HostPath RuntimeDirectory()
 {
     runtimeLacksRoom = false;
-    // Not below the site or TMPDIR: the path of a socket holds barely a hundred characters.
-    const HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    for (const HostPath& parent : {runtime, HostPath("/tmp")}) {
-        HostPath directory = parent / ("tarnwell-" + std::to_string(getuid()));
-        if (!parent.is_absolute())
-            continue;
+    for (const HostPath& directory : RuntimeDirectoryChoices()) {
         if (mkdir(directory.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
             // Elsewhere this program would share no socket or semaphore with the site's other programs, which found
             // room here before: none is better.

@@ -2,6 +2,8 @@
 
 #include "platform/base/files.h"
 
+#include <vector>
+
 namespace base {
 
 /// The directory that holds the whole simulated network: $TARNWELL_SITE, or else $XDG_DATA_HOME/tarnwell/site.
@@ -10,6 +12,8 @@ HostPath SiteDirectory();
 /// The user's private directory for what lasts only while the machine runs, such as the sites' sockets; empty when
 /// none can be had. One that cannot be made for want of room is noted as unwritten (platform/base/unwritten.h).
 HostPath RuntimeDirectory();
+/// Where it may be, in the order in which they are tried: tarnwell-UID in $XDG_RUNTIME_DIR, then in /tmp.
+std::vector<HostPath> RuntimeDirectoryChoices();
 /// Whether it was empty the last time because there was no room to make it.
 bool RuntimeDirectoryLacksRoom();
 

@@ -2,12 +2,9 @@
 
 #include "platform/base/locations.h"
 
-#include <QtGlobal>
-
 #include <cerrno>
 
 #include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace base {
 namespace {
@@ -42,10 +39,9 @@ void Note(const HostPath& file, Shortage shortage)
         return;
     }
     // Not RuntimeDirectory(), which would try to make the directory whose making may be what failed.
-    const HostPath runtime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
-    for (const HostPath& parent : {runtime, HostPath("/tmp")}) {
-        const HostPath directory = Resolved(parent / ("tarnwell-" + std::to_string(::getuid())));
-        if (parent.is_absolute() && (Contains(directory, resolved) || resolved == directory)) {
+    for (const HostPath& choice : RuntimeDirectoryChoices()) {
+        const HostPath directory = Resolved(choice);
+        if (Contains(directory, resolved) || resolved == directory) {
             Latest() = Unwritten{SuiteDirectory::Runtime, directory, shortage};
             return;
         }
