@@ -561,4 +561,22 @@ TEST_F(TapeLink, AnExportedMediumComesBackAndGroupsFollowTheFile)
         EXPECT_EQ(device.group, device.number == 6 ? "ONE" : "");
 }
 
+// The server also reads the file when a request finds it changed since it last read it: one that it cannot read as
+// groups changes nothing then, and fails only the request that asks for it.
+TEST_F(TapeLink, AFileThatCannotBeReadAsGroupsKeepsTheGroupsAndFailsNoOtherRequest)
+{
+    const auto groups = [] {
+        std::vector<std::string> names;
+        for (const TapeDeviceRecord& device : tapeserver::Hardware("FS1").Devices())
+            names.push_back(device.group);
+        return names;
+    };
+    const std::vector<std::string> before = groups();
+    site::Server("FS1").AddFile("SYS:TARNWELL\\NLM\\DECKHUB.CFG", "[NLM]\nNLM1=no group of a kind");
+    EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+    EXPECT_EQ(groups(), before);
+    EXPECT_EQ(Do(Code::ReadConfiguration), Status::ConfigurationError);
+    EXPECT_EQ(groups(), before);
+}
+
 } // namespace
