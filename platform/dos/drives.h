@@ -33,8 +33,13 @@ struct DriveStatus {
 };
 
 Result<DriveStatus> GetDriveStatus(int drive);
+/// Who keeps a mapping: the workstation, until someone removes it, or the program that makes it for its own use. A
+/// mapping of a program that has ended without removing it counts as free, and the next mapping clears it.
+enum class MappingFor { Workstation, ThisProgram };
+
 /// Maps a free drive so that its root is the directory "VOLUME:DIRECTORY" of the connection's server.
-Code SetDriveBase(int drive, nw::Connection connection, std::string_view directory);
+Code SetDriveBase(int drive, nw::Connection connection, std::string_view directory,
+                  MappingFor holder = MappingFor::Workstation);
 Code DeleteDriveBase(int drive);
 Result<nw::DiskSpace> GetDiskSpace(int drive);
 

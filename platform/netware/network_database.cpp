@@ -1,6 +1,7 @@
 #include "platform/netware/network_database.h"
 
 #include "platform/base/locations.h"
+#include "platform/base/process_mark.h"
 #include "platform/netware/internal/tables.h"
 
 #include <QCryptographicHash>
@@ -10,16 +11,6 @@
 
 namespace nw {
 namespace {
-
-/// This start of the machine, so that no file of an earlier one, which a crash may have damaged, is ever read.
-const std::string& BootId()
-{
-    static const std::string id = [] {
-        const std::string line = base::LoadFile("/proc/sys/kernel/random/boot_id").value_or("");
-        return line.substr(0, line.find('\n'));
-    }();
-    return id;
-}
 
 /// The first program after the machine has started gives it the semaphores that the servers' programs hold.
 void AttachLiveState(sql::Database& database)
@@ -54,7 +45,8 @@ base::HostPath LiveFile()
     const std::string site = std::filesystem::weakly_canonical(base::SiteDirectory(), error).native();
     const QByteArray digest =
         QCryptographicHash::hash(QByteArrayView(site.data(), std::ssize(site)), QCryptographicHash::Sha256);
-    return directory / ("network-" + digest.first(6).toHex().toStdString() + "." + BootId() + ".db");
+    // Named for this start of the machine, so that no file of an earlier one, which a crash may have damaged, is read.
+    return directory / ("network-" + digest.first(6).toHex().toStdString() + "." + base::BootId() + ".db");
 }
 
 bool HasNetwork()

@@ -131,14 +131,30 @@ void NoteMade(std::int64_t change)
 
 void FinishChanges(Hardware& hardware)
 {
-    if (std::error_code missing; !exists(ChangesFile(), missing))
-        return;
+    // Only what tape_changes.db fails is caught, and the changes stay noted for the next request. A failure of
+    // network.db, as on a full disk, may have rolled back the request's transaction, so it fails the request.
+    std::optional<sql::Database> file;
+    std::vector<Change> changes;
     try {
-        sql::Database file(ChangesFile(), sql::OpenMode::Existing);
-        if (!nw::HasTable(file, "changes"))
+        if (std::error_code missing; !exists(ChangesFile(), missing))
             return;
+        file.emplace(ChangesFile(), sql::OpenMode::Existing);
+        if (!nw::HasTable(*file, "changes"))
+            return;
+        changes = Joined(ChangesOn(*file, hardware.Server()));
+    } catch (const sql::Error&) {
+        return;
+    }
+    const auto forget = [&](const std::vector<std::int64_t>& numbers) {
+        try {
+            for (const std::int64_t number : numbers)
+                file->Execute("DELETE FROM changes WHERE number = ?", number);
+        } catch (const sql::Error&) {
+        }
+    };
+    try {
         std::optional<Catalog> catalog;
-        for (const Change& change : Joined(ChangesOn(file, hardware.Server()))) {
+        for (const Change& change : changes) {
             std::vector<std::int64_t> numbers = change.followers;
             numbers.insert(numbers.begin(), change.number);
             // One request made them all, or none.
@@ -156,11 +172,9 @@ void FinishChanges(Hardware& hardware)
                     continue;
                 }
             }
-            for (const std::int64_t number : numbers)
-                file.Execute("DELETE FROM changes WHERE number = ?", number);
+            forget(numbers);
         }
     } catch (const Refusal&) {
-    } catch (const sql::Error&) {
     }
 }
 

@@ -18,7 +18,9 @@ std::int64_t NoteChange(const Hardware& hardware, Place place, const Medium& bef
 void NoteMade(std::int64_t change);
 
 /// Finishes or forgets the changes noted on the server, as above. To be called at the start of a request's
-/// transaction, so that no other request is between the two files. What it cannot read stays noted for the next.
+/// transaction, so that no other request is between the two files. What it cannot read or forget in its own file
+/// stays noted for the next. Throws sql::Error when network.db or the media database fails, since the transaction
+/// may then be gone.
 void FinishChanges(Hardware& hardware);
 
 } // namespace tapeserver

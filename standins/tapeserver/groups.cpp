@@ -2,8 +2,10 @@
 
 #include "platform/base/format.h"
 #include "platform/base/ini.h"
+#include "platform/netware/network_database.h"
 #include "standins/tapeserver/home.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <map>
@@ -39,11 +41,42 @@ Group ParseEntry(const base::IniText& file, const std::string& entry)
     return {base::ToBytes(match.captured(1)), base::ToBytes(match.captured(2)), base::ToBytes(match.captured(3))};
 }
 
-std::vector<Group> ReadGroups(std::string_view server)
+constexpr char kReadSchema[] = "CREATE TABLE IF NOT EXISTS tape_configurations(server TEXT PRIMARY KEY, digest BLOB)";
+
+/// The content of DECKHUB.CFG; none when there is no such file or it cannot be read.
+std::optional<std::string> LoadConfiguration(std::string_view server)
 {
     const auto path = FindInHome(server, "NLM\\DECKHUB.CFG");
-    Require(path.has_value(), tape::Status::ConfigurationError);
-    const base::IniText file = base::IniFile(*path).Read();
+    return path ? base::LoadFile(*path) : std::nullopt;
+}
+
+base::Bytes DigestOf(const std::string& content)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(content.data(), std::ssize(content)), QCryptographicHash::Sha256);
+    return base::Bytes(digest.begin(), digest.end());
+}
+
+/// The digest of the file that the server last read; none before its first.
+std::optional<base::Bytes> LastRead(std::string_view server)
+{
+    sql::Database& site = nw::NetworkDatabase();
+    if (!nw::HasTable(site, "tape_configurations"))
+        return std::nullopt;
+    return site.Value<base::Bytes>("SELECT digest FROM tape_configurations WHERE server = ?", server);
+}
+
+/// In the request's transaction, so that it commits with the groups that the file gave.
+void NoteRead(std::string_view server, const std::string& content)
+{
+    sql::Database& site = nw::NetworkDatabase();
+    site.ExecuteScript(kReadSchema);
+    site.Execute("INSERT OR REPLACE INTO tape_configurations VALUES(?, ?)", server, DigestOf(content));
+}
+
+std::vector<Group> ReadGroups(const std::string& content)
+{
+    const base::IniText file(content);
     std::vector<Group> groups;
     for (const std::string& key : file.Keys("NLM")) {
         if (const std::string entry = file.Find("NLM", key).value_or(""); !entry.empty())
@@ -52,11 +85,9 @@ std::vector<Group> ReadGroups(std::string_view server)
     return groups;
 }
 
-} // namespace
-
-void ReadConfiguration(Hardware& hardware)
+void Apply(Hardware& hardware, const std::string& content)
 {
-    const std::vector<Group> groups = ReadGroups(hardware.Server());
+    const std::vector<Group> groups = ReadGroups(content);
     std::map<std::uint32_t, std::string> boards;
     for (const tape::TapeAdapterRecord& adapter : hardware.Adapters())
         boards[adapter.number] = adapter.board;
@@ -75,6 +106,36 @@ void ReadConfiguration(Hardware& hardware)
     for (tape::TapeDeviceRecord device : devices) {
         if (std::exchange(device.group, names[device.number]) != names[device.number])
             hardware.Store(device);
+    }
+    NoteRead(hardware.Server(), content);
+}
+
+} // namespace
+
+void ReadConfiguration(Hardware& hardware)
+{
+    const std::optional<std::string> content = LoadConfiguration(hardware.Server());
+    Require(content.has_value(), tape::Status::ConfigurationError);
+    Apply(hardware, *content);
+}
+
+void FollowConfiguration(Hardware& hardware)
+{
+    const std::optional<std::string> content = LoadConfiguration(hardware.Server());
+    if (!content)
+        return;
+    const std::optional<base::Bytes> lastRead = LastRead(hardware.Server());
+    // A server that has never read it takes the groups that its devices have as the file's.
+    if (!lastRead) {
+        NoteRead(hardware.Server(), *content);
+        return;
+    }
+    if (*lastRead == DigestOf(*content))
+        return;
+    try {
+        Apply(hardware, *content);
+    } catch (const Refusal&) {
+        // A file that cannot be read as groups is refused when the server is told to read it.
     }
 }
 

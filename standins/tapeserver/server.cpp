@@ -106,6 +106,7 @@ public:
             answer.events = nw::Transact([&](sql::Database&) {
                 Hardware hardware(server_);
                 FinishChanges(hardware);
+                FollowConfiguration(hardware);
                 try {
                     status = static_cast<Status>(base::InjectedFault("TapeServerStatus").value_or(0));
                     if (status == Status::Success) {

@@ -36,7 +36,8 @@ std::optional<MappedDrive> DriveMapper::Map(std::string_view path)
             return std::nullopt;
         const std::string_view directory = path.substr(slash + 1);
         const std::string root = base::Format("%c:\\", base::ToLower(dos::DriveLetter(drive)));
-        const dos::Code code = dos::SetDriveBase(drive, ConnectionOfPath(path), directory);
+        const dos::Code code =
+            dos::SetDriveBase(drive, ConnectionOfPath(path), directory, dos::MappingFor::ThisProgram);
         if (code.Ok())
             return MappedDrive{drive, root};
         _TRACEFILE(kMappingTraceLevel, "%x = NWSetDriveBase()", code.Bits());

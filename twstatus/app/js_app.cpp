@@ -4,6 +4,7 @@
 #include "platform/base/library.h"
 #include "platform/base/text.h"
 #include "platform/dos/files.h"
+#include "platform/dos/own_files.h"
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/unsaved_settings.h"
@@ -76,6 +77,8 @@ bool CJSApp::InitInstance()
         ui::MessageBox(nullptr, *complaint, ui::Box::Stop);
         return false;
     }
+    // What a killed run of the program left, such as the temporary files of its message lists.
+    dos::RemoveFilesLeftBehind();
     ui::TellOfUnsavedSettings([](const ui::UnsavedSettings& settings) {
         const Text text = settings.diskFull ? Text::SettingsOnFullDisk : Text::SettingsNotSaved;
         return base::FormatText(TWLOADSTRING(text), settings.file, settings.directory);

@@ -61,7 +61,9 @@ char CTSDoc::MapServerDrive(std::string_view path) const
         path.remove_prefix(slash + 1);
     for (int drive = dos::kFirstNetworkDrive; drive <= dos::kLastDrive; ++drive) {
         if (const auto status = dos::GetDriveStatus(drive); status && status->kind == dos::DriveKind::Free)
-            return dos::SetDriveBase(drive, *connection, path).Ok() ? dos::DriveLetter(drive) : '\0';
+            return dos::SetDriveBase(drive, *connection, path, dos::MappingFor::ThisProgram).Ok()
+                       ? dos::DriveLetter(drive)
+                       : '\0';
     }
     return 0;
 }

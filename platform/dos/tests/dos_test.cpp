@@ -8,7 +8,9 @@
 #include "testing/core/site_test.h"
 #include "testing/core/small_disk.h"
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dos {
@@ -164,6 +166,36 @@ TEST_F(Volumes, AMappedDriveHasItsOwnRootAndDirectory)
 
     nw::DetachFromFileServer(fs1.Connection());
     EXPECT_EQ(GetDriveStatus(z)->kind, DriveKind::Free);
+}
+
+// F: is made by a program for itself and left behind when that program is killed; G: is the workstation's, and H: this
+// running program's own.
+TEST_F(Volumes, ADriveThatAProgramMappedForItselfIsFreeOnceThatProgramHasEnded)
+{
+    const int f = DriveNumber('F');
+    const int g = DriveNumber('G');
+    const int h = DriveNumber('H');
+    ASSERT_EQ(SetDriveBase(g, fs1.Connection(), "SYS:PUBLIC"), kOk);
+    ASSERT_EQ(SetDriveBase(h, fs1.Connection(), "SYS:PUBLIC", MappingFor::ThisProgram), kOk);
+    const pid_t program = ::fork();
+    if (program == 0) {
+        if (GetDriveStatus(h)->kind != DriveKind::Network)
+            ::_exit(1);
+        if (SetDriveBase(f, fs1.Connection(), "SYS:PUBLIC", MappingFor::ThisProgram).Failed())
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the program ended with " << WEXITSTATUS(status);
+
+    const auto kinds = [&] {
+        return std::vector{GetDriveStatus(f)->kind, GetDriveStatus(g)->kind, GetDriveStatus(h)->kind};
+    };
+    EXPECT_THAT(kinds(), ElementsAre(DriveKind::Free, DriveKind::Network, DriveKind::Network));
+    EXPECT_EQ(SetDriveBase(f, fs1.Connection(), "SYS:SYSTEM", MappingFor::ThisProgram), kOk);
+    EXPECT_EQ(GetDriveStatus(f)->Root(), "FS1/SYS:SYSTEM");
+    EXPECT_THAT(kinds(), ElementsAre(DriveKind::Network, DriveKind::Network, DriveKind::Network));
 }
 
 TEST_F(Volumes, TrusteeRightsDecide)

@@ -4,6 +4,7 @@
 #include "platform/netware/network_database.h"
 #include "standins/site/builder.h"
 #include "standins/tapelink/tapelink.h"
+#include "standins/tapeserver/changes.h"
 #include "standins/tapeserver/server.h"
 #include "testing/core/small_disk.h"
 #include "testing/operator/operator_test.h"
@@ -431,6 +432,31 @@ TEST_F(TapeLink, AFormatKilledBetweenTheRecordAndThePoolLeavesThePoolProposingAF
     }
 }
 
+// network.db may fail while the request finishes what an earlier one left, and take the request's transaction with it,
+// as SQLite may on a full disk or an I/O error. The request then fails as a whole, rather than doing its work in
+// autocommit, and the change stays noted for the next one.
+TEST_F(TapeLink, ARequestWhoseTransactionFailsWhileFinishingAnEarlierChangeDoesNothing)
+{
+    const tapeserver::Hardware hardware("FS1");
+    const std::int64_t change = tapeserver::NoteChange(hardware, {1, 7}, *At({1, 7}), {.name = "SEVEN"});
+    tapeserver::NoteMade(change);
+    const auto dismount = [] {
+        return tapeserver::Serve("FS1", *nw::GetConnectionID("FS1"), Code::DismountSlots,
+                                 Hex("01 FF 04000000 04000000"))
+            ->replies.at(0)
+            .status;
+    };
+    nw::NetworkDatabase().ExecuteScript("CREATE TEMP TRIGGER gone BEFORE DELETE ON tape_changes_made "
+                                        "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END");
+    EXPECT_EQ(dismount(), Status::DatabaseError);
+    EXPECT_FALSE(At({1, 4})->dismounted);
+    nw::NetworkDatabase().ExecuteScript("DROP TRIGGER gone");
+    EXPECT_TRUE(nw::NetworkDatabase().Exists("SELECT 1 FROM tape_changes_made WHERE number = ?", change));
+    EXPECT_EQ(dismount(), Status::Success);
+    EXPECT_TRUE(At({1, 4})->dismounted);
+    EXPECT_FALSE(nw::NetworkDatabase().Exists("SELECT 1 FROM tape_changes_made WHERE number = ?", change));
+}
+
 TEST_F(TapeLink, AFormatThatKeepsTheSerialRewritesTheOneRecordThatHoldsIt)
 {
     constexpr tapeserver::Place kWeek3{1, 4};
@@ -533,6 +559,24 @@ TEST_F(TapeLink, AnExportedMediumComesBackAndGroupsFollowTheFile)
     EXPECT_EQ(Do(Code::ReadConfiguration), Status::Success);
     for (const TapeDeviceRecord& device : tapeserver::Hardware("FS1").Devices())
         EXPECT_EQ(device.group, device.number == 6 ? "ONE" : "");
+}
+
+// The server also reads the file when a request finds it changed since it last read it: one that it cannot read as
+// groups changes nothing then, and fails only the request that asks for it.
+TEST_F(TapeLink, AFileThatCannotBeReadAsGroupsKeepsTheGroupsAndFailsNoOtherRequest)
+{
+    const auto groups = [] {
+        std::vector<std::string> names;
+        for (const TapeDeviceRecord& device : tapeserver::Hardware("FS1").Devices())
+            names.push_back(device.group);
+        return names;
+    };
+    const std::vector<std::string> before = groups();
+    site::Server("FS1").AddFile("SYS:TARNWELL\\NLM\\DECKHUB.CFG", "[NLM]\nNLM1=no group of a kind");
+    EXPECT_EQ(Do(Code::ListAdapters), Status::Success);
+    EXPECT_EQ(groups(), before);
+    EXPECT_EQ(Do(Code::ReadConfiguration), Status::ConfigurationError);
+    EXPECT_EQ(groups(), before);
 }
 
 } // namespace

@@ -12,7 +12,12 @@
 #include "testing/core/full_disk.h"
 #include "twsnapin/util/product_ini.h"
 #include "twstatus/app/jobs/job_window.h"
+#include "twstatus/app/jobs/session/temp_file.h"
 #include "twstatus/testing/twstatus_test.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace twstatus {
 namespace {
@@ -39,6 +44,44 @@ TEST_F(Startup, TheDemoComesUpMaximisedWithItsJobs)
     EXPECT_THAT(twdb::TWGETDBDIRECTORY(), testing::StartsWith("FS1/SYS:"));
     EXPECT_EQ(twcore::RegisteredProgram().productIni, "C:\\TARNWELL\\TARNWELL.INI");
     EXPECT_EQ(twnet::NWGETTWLOGDIR(), "C:\\TARNWELL");
+}
+
+// A run killed while its Session Information sheet is open leaves the sheet's two temporary files. The next start
+// removes them, and neither another program's file of that form nor a running program's own.
+TEST_F(Startup, TheTemporaryFilesOfAKilledRunGoAtTheNextStartAndNoOtherFile)
+{
+    AddProductServer("FS1").LogIn();
+    qunsetenv("TEMP");
+    qunsetenv("TMP");
+    const auto temporaryFiles = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(base::SiteDirectory())) {
+            if (base::ToUpper(entry.path().extension().string()) == ".TMP")
+                names.push_back(base::ToUpper(entry.path().filename().string()));
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    site::AddLocalFile("C:\\12345678.TMP", "another program's");
+    TempFile running;
+    ASSERT_TRUE(running.Create("TRNJS"));
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        TempFile coded;
+        TempFile plain;
+        if (!coded.Create("TRNJS") || !plain.Create("TRNJS"))
+            ::_exit(1);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(killed, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended with " << WEXITSTATUS(status);
+    ASSERT_THAT(temporaryFiles(), testing::SizeIs(4));
+
+    ASSERT_TRUE(Start());
+    std::vector<std::string> kept{"12345678.TMP", base::ToUpper(running.HostPath().filename().string())};
+    std::ranges::sort(kept);
+    EXPECT_EQ(temporaryFiles(), kept);
 }
 
 TEST_F(Startup, TheTraceFollowsTraceIni)

@@ -1,6 +1,7 @@
 #include "twstatus/app/jobs/session/temp_file.h"
 
 #include "platform/base/format.h"
+#include "platform/dos/own_files.h"
 #include "platform/dos/paths.h"
 
 #include <QRandomGenerator>
@@ -28,8 +29,11 @@ std::string MakeTempFileName(std::string_view start)
 
 TempFile::~TempFile()
 {
-    if (!path_.empty())
-        file_.remove();
+    if (path_.empty())
+        return;
+    const std::filesystem::path host = HostPath();
+    if (file_.remove())
+        dos::ForgetOwnFile(host);
 }
 
 bool TempFile::Create(std::string_view fallbackPrefix)
@@ -51,6 +55,8 @@ bool TempFile::CreateAfter(std::string_view start)
         file_.setFileName(*host);
         if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) {
             path_ = std::move(path);
+            // A kill would leave it: the next start removes it then.
+            dos::NoteOwnFile(HostPath());
             return true;
         }
     }

@@ -6,7 +6,8 @@
 
 namespace twstatus {
 
-/// A text file under a new, unguessable name, which only its owner can read. It is deleted with this object.
+/// A text file under a new, unguessable name, which only its owner can read. It is deleted with this object, or, when
+/// the program is killed, at the program's next start (platform/dos/own_files.h).
 class TempFile {
 public:
     TempFile() = default;

@@ -232,6 +232,26 @@ TEST_F(ChangerConfig, WhicheverWriteFailsEachFileIsOldOrNew)
     EXPECT_THAT(File("CFG"), HasSubstr("CHANGER=2\r\nSCSILIST=3\r\nBOARD=SCSI1\r\nCLEANTAPE=DISABLED\r\n"));
 }
 
+// Killed between writing the file and telling the server, the program leaves what a send that fails leaves: a file
+// that holds the new groups and devices that do not. The server's next request, the restarted program's first, reads
+// it.
+TEST_F(ChangerConfig, GroupsThatTheServerWasNotToldOfReachItWithItsNextRequest)
+{
+    StartOnDemoServer();
+    tapeServer.FailToSend(tapelink::kNotRunning);
+    user.Run(Command::Configure, [&](Dialog& dialog) {
+        NewGroup(dialog, "NIGHT");
+        dialog.DoubleClick(kFree, Item(Drive(6)));
+        dialog.Ok(Box(Text::ConfirmSaveGroups), Box(Text::ConfigBackedUp), Box(Text::SendNotRunning));
+    });
+    ASSERT_THAT(File("CFG"), HasSubstr("group-NIGHT board-SCSI1 scsiid-"));
+    EXPECT_EQ(tapeserver::Hardware("FS1").Device(6).group, "");
+
+    StartOnDemoServer();
+    EXPECT_EQ(GroupInStatusView(Drive(6)), "NIGHT");
+    EXPECT_EQ(GroupInStatusView(Drive(4)), "DESK");
+}
+
 TEST_F(ChangerConfig, AFailureLeavesTheFileAndNoMappedDrive)
 {
     StartOnDemoServer();
