@@ -1,6 +1,8 @@
 #include "twcovrt6/convert_dialog.h"
 
+#include "platform/base/format.h"
 #include "platform/desktop/help.h"
+#include "platform/ui/fields.h"
 #include "platform/ui/layout.h"
 #include "twcovrt6/texts.h"
 
@@ -49,6 +51,11 @@ void CConvertDialog::Inform(const QString& text)
 void CConvertDialog::RefuseCharacter(const ui::UnstorableText& found)
 {
     Reject(found, LoadText(Text::CharacterRefused), ui::Box::Information);
+}
+
+void CConvertDialog::RefusePathLength(const ui::OverlongPath& found)
+{
+    Reject(base::FormatText(LoadText(Text::PathTooLong), found.size, found.limit), found.field, ui::Box::Information);
 }
 
 } // namespace twcovrt6

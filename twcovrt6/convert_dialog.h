@@ -18,6 +18,8 @@ protected:
     void Inform(const QString& text);
     /// A character that the operator put into a field and that the job cannot carry as shown.
     void RefuseCharacter(const ui::UnstorableText& found) override;
+    /// A path that the operator pasted and that the job cannot carry whole.
+    void RefusePathLength(const ui::OverlongPath& found) override;
 };
 
 } // namespace twcovrt6

@@ -60,11 +60,11 @@ private:
     QStackedWidget* pages_ = new QStackedWidget;
     QComboBox* server_ = ui::Control<QComboBox>(kServer);
     QComboBox* release_ = ui::Control<QComboBox>(kRelease);
-    ui::TextField* home_ = ui::Control<ui::TextField>(kHome, kLongestText);
+    ui::PathField* home_ = ui::Control<ui::PathField>(kHome, kLongestText);
     QCheckBox* database_ = ui::Control<QCheckBox>(kDatabase, "&Database Files");
     QCheckBox* jobs_ = ui::Control<QCheckBox>(kJobs, "Tarnwell &Jobs");
     QCheckBox* scripts_ = ui::Control<QCheckBox>(kScripts, "&Scripts");
-    ui::TextField* scriptPath_ = ui::Control<ui::TextField>(kScriptPath, kLongestText);
+    ui::PathField* scriptPath_ = ui::Control<ui::PathField>(kScriptPath, kLongestText);
     ui::DateField* date_ = ui::Control<ui::DateField>(kDate);
     ui::TimeField* time_ = ui::Control<ui::TimeField>(kTime);
     QCheckBox* onHold_ = ui::Control<QCheckBox>(kOnHold, "Submit job on &hold");

@@ -83,16 +83,28 @@ Outcome Dialog::Reject(const UnstorableText& found, const QString& refusal, Box 
 
 bool Dialog::ValidateTexts(const QWidget* part)
 {
-    const auto found = FindUnstorableText(part ? part : this);
-    if (found && ShowControl(found->field))
-        RefuseCharacter(*found);
-    return !found;
+    if (const auto found = FindUnstorableText(part ? part : this)) {
+        if (ShowControl(found->field))
+            RefuseCharacter(*found);
+        return false;
+    }
+    const auto overlong = FindOverlongPath(part ? part : this);
+    if (overlong && ShowControl(overlong->field))
+        RefusePathLength(*overlong);
+    return !overlong;
 }
 
 void Dialog::RefuseCharacter(const UnstorableText& found)
 {
     Reject(found, "This field cannot contain %s: only the characters of the workstation's code page can be stored, "
                   "and no control characters. Remove it, and try again.");
+}
+
+void Dialog::RefusePathLength(const OverlongPath& found)
+{
+    Reject(base::FormatText("This path has %d characters, but this field can take at most %d. Enter a shorter one.",
+                            found.size, found.limit),
+           found.field, Box::Exclamation);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

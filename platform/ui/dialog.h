@@ -10,6 +10,7 @@
 namespace ui {
 
 struct UnstorableText;
+struct OverlongPath;
 
 /// What a step of a dialog decides: to go on, or to end with a result. Any other number is a result too.
 enum class Outcome { Stay = 0, Ok = 1, Cancel = 2 };
@@ -29,7 +30,8 @@ public:
     void EndDialog(Outcome outcome);
 
     /// OK by any road: its button, the Enter key, a double click. What the operator has put into a field and cannot
-    /// be stored as shown is refused first, and so is a number field left empty; only then does `OnOK` decide.
+    /// be stored as shown is refused first, and so is a path pasted past its field's limit and a number field left
+    /// empty; only then does `OnOK` decide.
     void accept() final;
 
 protected:
@@ -49,11 +51,14 @@ protected:
     /// Refuses in these words, which name the character for their %s.
     Outcome Reject(const UnstorableText& found, const QString& refusal, Box style = Box::Exclamation);
     /// Refuses a character that the operator has typed or pasted into a field of the dialog, or of `part` of it, and
-    /// that bytes cannot hold as shown (see `FindUnstorableText`). `accept` does it for the whole dialog; a dialog
-    /// that checks a part of itself on the way, as a wizard its page, calls it for that part. False after a refusal.
+    /// that bytes cannot hold as shown (see `FindUnstorableText`), then a path pasted past its field's limit (see
+    /// `FindOverlongPath`). `accept` does it for the whole dialog; a dialog that checks a part of itself on the way, as
+    /// a wizard its page, calls it for that part. False after a refusal.
     bool ValidateTexts(const QWidget* part = nullptr);
     /// Says that the field holds a character that cannot be stored. A program's dialogs say it in its own words.
     virtual void RefuseCharacter(const UnstorableText& found);
+    /// Says how long the path is and how long it may be. A program's dialogs may say it in their own words.
+    virtual void RefusePathLength(const OverlongPath& found);
     /// Brings the control into view before a refusal names it; false when that cannot be. A sheet turns to its page.
     virtual bool ShowControl(QWidget* /*control*/) { return true; }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/property_sheet.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QValidator>
@@ -47,21 +48,32 @@ qsizetype Size(QStringView text)
     return static_cast<qsizetype>(base::ToBytes(text).size());
 }
 
-/// The text of the label that leads to the control, without its mnemonic and colon; empty when none does.
-QString LabelOf(const QWidget* control)
+/// Without its mnemonic and colon.
+QString PlainLabel(QString text)
+{
+    text.replace("&&", "\x01").remove(u'&').replace(u'\x01', u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+/// The label that leads to the control; null when none does.
+const QLabel* LabelOf(const QWidget* control)
 {
     for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
         const QWidget* buddy = label->buddy();
-        if (buddy && (buddy == control || buddy->focusProxy() == control)) {
-            QString text = label->text();
-            text.replace("&&", "\x01").remove(u'&').replace(u'\x01', u'&');
-            text = text.trimmed();
-            if (text.endsWith(u':'))
-                text.chop(1);
-            return text.trimmed();
-        }
+        if (buddy && (buddy == control || buddy->focusProxy() == control))
+            return label;
     }
-    return {};
+    return nullptr;
+}
+
+/// "“Count” is empty.", or without a label that names the field "This field is empty.".
+QString EmptyField(const QWidget* field)
+{
+    const QString name = NameOfField(field);
+    return name.isEmpty() ? QString("This field is empty.") : name + " is empty.";
 }
 
 /// Whether the operator could fill it in now, or on the page of a sheet that holds it, which may be behind another.
@@ -101,10 +113,10 @@ public:
         if (field_.limit_ > 0) {
             const qsizetype room = std::max<qsizetype>(field_.limit_, field_.sizeBeforeEdit_);
             qsizetype excess = Size(text) - room;
-            // A key too many is refused; a pasted text is cut.
+            // A key too many is refused; a pasted text is cut, unless the field keeps it whole.
             if (excess == 1 && field_.sizeBeforeEdit_ == room)
                 return Invalid;
-            while (excess > 0 && cursor > 0) {
+            while (!field_.keepsPastedText_ && excess > 0 && cursor > 0) {
                 const int width = cursor > 1 && text[cursor - 1].isLowSurrogate() ? 2 : 1;
                 cursor -= width;
                 excess -= Size(QStringView(text).sliced(cursor, width));
@@ -173,6 +185,11 @@ void TextField::changeEvent(QEvent* event)
     QLineEdit::changeEvent(event);
 }
 
+PathField::PathField(int limit) : TextField(limit)
+{
+    KeepPastedText();
+}
+
 ValueField::ValueField()
 {
     setReadOnly(true);
@@ -227,10 +244,7 @@ bool IntegerField::Validate()
     const QString wanted = base::FormatText("Enter a whole number from %d to %d.", minimum_, maximum_);
     if (HasValue())
         return Require(InRange(), this, wanted);
-    const QString label = LabelOf(this);
-    return Require(false, this,
-                   (label.isEmpty() ? QString("This field is empty.") : QString("“%1” is empty.").arg(label)) + ' ' +
-                       wanted);
+    return Require(false, this, EmptyField(this) + ' ' + wanted);
 }
 
 DateField::DateField() : MaskedField(kDigits + u'-', 10)
@@ -284,9 +298,31 @@ void TimeField::SetTime(std::optional<QTime> time)
     setText(Format(time.value_or(QTime())));
 }
 
-bool TimeField::Validate()
+bool TimeField::Validate(bool required)
 {
-    return Require(text().isEmpty() || Time(), this, "Enter the time on the 24-hour clock, such as 21:30:00.");
+    const QString wanted = "Enter the time on the 24-hour clock, such as 21:30:00.";
+    if (text().isEmpty())
+        return Require(!required, this, EmptyField(this) + ' ' + wanted);
+    return Require(Time().has_value(), this, wanted);
+}
+
+QString NameOfField(const QWidget* control)
+{
+    const QLabel* label = LabelOf(control);
+    if (!label)
+        return {};
+    const QString text = PlainLabel(label->text());
+    const QString name = QString("“%1”").arg(text);
+    const auto labels = control->window()->findChildren<QLabel*>();
+    if (std::ranges::none_of(labels, [&](const QLabel* other) {
+            return other != label && other->buddy() && PlainLabel(other->text()) == text;
+        }))
+        return name;
+    for (const QWidget* parent = control->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(parent); group && !group->title().isEmpty())
+            return name + QString(" in “%1”").arg(PlainLabel(group->title()));
+    }
+    return name;
 }
 
 QString NameOfCharacter(char32_t character)
@@ -307,6 +343,18 @@ QString NameOfCharacter(char32_t character)
     if (character > 0x7F)
         name += QString(" (U+%1)").arg(number(4));
     return name;
+}
+
+std::optional<OverlongPath> FindOverlongPath(const QWidget* window)
+{
+    for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+        auto* field = dynamic_cast<PathField*>(line);
+        if (!field || field->Limit() <= 0)
+            continue;
+        if (const qsizetype size = Size(EditedText(field)); size > field->Limit())
+            return OverlongPath{field, static_cast<int>(size), field->Limit()};
+    }
+    return std::nullopt;
 }
 
 IntegerField* FindEmptyNumber(const QWidget* window)

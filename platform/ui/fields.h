@@ -19,6 +19,7 @@ public:
     explicit TextField(int limit = 0);
 
     void SetLimit(int limit) { limit_ = limit; }
+    int Limit() const { return limit_; }
     /// Turns typed letters into capitals.
     void SetUpperCase(bool on) { upperCase_ = on; }
     /// Makes the field wide enough for that many characters.
@@ -31,6 +32,8 @@ public:
 protected:
     /// The only characters that can be typed; empty allows all.
     void SetAlphabet(const QString& alphabet) { alphabet_ = alphabet; }
+    /// A pasted text that is longer than the limit is kept whole instead of cut.
+    void KeepPastedText() { keepsPastedText_ = true; }
     void changeEvent(QEvent* event) override;
 
 private:
@@ -38,8 +41,17 @@ private:
 
     int limit_;
     bool upperCase_ = false;
+    /// A pasted text that is longer than the limit stays whole.
+    bool keepsPastedText_ = false;
     QString alphabet_;
     qsizetype sizeBeforeEdit_ = 0;
+};
+
+/// A path. One that is pasted past the limit stays whole, for the dialog to refuse (see `FindOverlongPath`): cut
+/// short, it could name another directory.
+class PathField : public TextField {
+public:
+    explicit PathField(int limit);
 };
 
 /// Shows a value that cannot be edited; the Tab key passes it by.
@@ -104,9 +116,15 @@ public:
 
     std::optional<QTime> Time() const;
     void SetTime(std::optional<QTime> time);
-    /// When the field is neither empty nor a time, says so, takes the focus and answers false.
-    bool Validate();
+    /// When the field is neither empty nor a time, says so, takes the focus and answers false. A field that must hold
+    /// a time is refused empty too, naming it by its label.
+    bool Validate(bool required = false);
 };
+
+/// How a sentence names the control: by the label that leads to it, such as "“Count”", and when another label in the
+/// window reads the same, also by its group, such as "“Older Than” in “Auto Prune Jobs”". Empty when no label leads
+/// to it.
+QString NameOfField(const QWidget* control);
 
 /// How a sentence names a character that cannot be stored: "a tab", "a line break", "the control character 0x01",
 /// "the character “*”", or beyond ASCII with its number, such as "the character “€” (U+20AC)".
@@ -118,6 +136,17 @@ struct UnstorableText {
     /// As a sentence names it; in a field that hides its text, without giving it away.
     QString character;
 };
+
+/// A path that the operator has pasted into a field and that is longer than the field's limit.
+struct OverlongPath {
+    PathField* field;
+    /// In bytes, which is what the limit counts.
+    int size;
+    int limit;
+};
+
+/// The first such path in the path fields inside the window that the operator can edit now.
+std::optional<OverlongPath> FindOverlongPath(const QWidget* window);
 
 /// The first number field inside the window that the operator could fill in and that holds no number: it may not
 /// count as 0. A field on a page of a sheet counts once the page has been shown.

@@ -213,6 +213,32 @@ TEST_F(Wizard, AFailedSubmissionLeavesNoJobAndCanBeRepeated)
     });
 }
 
+TEST_F(Wizard, APathPastedPastItsFieldIsRefusedAtNextInsteadOfCut)
+{
+    // The first 127 characters of each long path name a directory too.
+    const std::string home = "SYS:OLDREL\\" + std::string(112, 'A');
+    const std::string scripts = "SYS:" + std::string(123, 'S');
+    Install(site::AddServer("FS1"))
+        .AddDirectory(home + "\\DATABASE")
+        .AddDirectory(home + "\\BBBBBBB\\DATABASE")
+        .AddDirectory(scripts + "\\MORE")
+        .LogIn();
+    const QString longHome = base::ToQString("FS1/" + home + "\\BBBBBBB");
+    const QString longScripts = base::ToQString(scripts + "\\MORE");
+    FromPage(3, [&](Dialog& wizard) {
+        wizard.Paste(kHome, longHome);
+        EXPECT_EQ(wizard.Text(kHome), longHome);
+        wizard.Click(kNext, twtest::Box(base::FormatText(LoadText(Text::PathTooLong), 135, kLongestText)));
+        EXPECT_TRUE(wizard.HasFocus(kHome));
+        wizard.Paste(kHome, longHome.first(kLongestText));
+        wizard.Click(kNext);
+        wizard.Paste(kScriptPath, longScripts);
+        wizard.Click(kNext, twtest::Box(base::FormatText(LoadText(Text::PathTooLong), 132, kLongestText)));
+        EXPECT_TRUE(wizard.HasFocus(kScriptPath));
+    });
+    EXPECT_TRUE(Queue().empty());
+}
+
 TEST_F(Wizard, InTheDirectoryTooOnlyASupervisorMayConvert)
 {
     const site::Server fs1 = Install(site::AddTree("DEMO").AddUser("CN=Pat.O=Demo").AddServer("FS1")).LogIn("Pat.Demo");

@@ -18,7 +18,7 @@ bool ConfigPage::OnKillActive()
 {
     return std::ranges::all_of(findChildren<QLineEdit*>(), [](QLineEdit* field) {
         auto* time = dynamic_cast<ui::TimeField*>(field);
-        return !time || time->Validate();
+        return !time || !time->isEnabled() || time->Validate(true);
     });
 }
 

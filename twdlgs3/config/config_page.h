@@ -14,7 +14,7 @@ enum class ConfigRight { Prune = 62, Purge = 63, Tracker = 64, Options = 65 };
 /// edit; a group without its right stays empty and is not saved.
 class ConfigPage : public CRecordPage {
 public:
-    /// A time that is typed only in part keeps the page in front.
+    /// A time that is typed only in part, or cleared, keeps the page in front: the record has no "no time".
     bool OnKillActive() override;
 
 protected:
@@ -23,7 +23,7 @@ protected:
     bool HasRight(ConfigRight right) const;
 
     static void ShowTime(ui::TimeField* field, records::RecordTime time) { field->SetTime(time.ToQTime()); }
-    /// An empty field keeps the stored time.
+    /// The field holds a time by now, since the page could not be left without one.
     static void StoreTime(const ui::TimeField* field, records::RecordTime& time);
 
     records::ConfigRecord& config_;

@@ -1,5 +1,7 @@
 #include "twdlgs3/config/database_page.h"
 
+#include "platform/base/format.h"
+
 namespace twdlgs3 {
 namespace {
 
@@ -21,8 +23,11 @@ ui::LayoutItem CDatabaseCfgPage::LayOut(const CleanUpGroup& group, const QString
     using namespace ui;
     Watch({group.enabled, group.age, group.unit, group.start});
     group.unit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return Group{title, Column{group.enabled,
-                               Form{ageLabel, Row{group.age, group.unit, Stretch{}}, "Start Time:", group.start}}};
+    // The label has no mnemonic, but a refusal names the field by it.
+    auto* startLabel = new QLabel("Start Time:");
+    startLabel->setBuddy(group.start);
+    return Group{title,
+                 Column{group.enabled, Form{ageLabel, Row{group.age, group.unit, Stretch{}}, startLabel, group.start}}};
 }
 
 void CDatabaseCfgPage::OnInitDialog()
@@ -48,6 +53,19 @@ void CDatabaseCfgPage::Show(const CleanUpGroup& group)
     ShowTime(group.start, group.settings.start);
 }
 
+bool CDatabaseCfgPage::OnKillActive()
+{
+    if (!ConfigPage::OnKillActive())
+        return false;
+    for (const CleanUpGroup* group : {&prune_, &purge_}) {
+        if (group->granted && group->age->Value() > kGreatestAge)
+            return Refuse(
+                base::FormatText(TWGETSTRING(Text::AgeTooGreat), ui::NameOfField(group->age), kLeastAge, kGreatestAge),
+                group->age);
+    }
+    return true;
+}
+
 void CDatabaseCfgPage::SaveDatabase()
 {
     for (const CleanUpGroup* group : {&prune_, &purge_}) {
@@ -59,6 +77,7 @@ void CDatabaseCfgPage::SaveDatabase()
 void CDatabaseCfgPage::Store(const CleanUpGroup& group)
 {
     group.settings.enabled = group.enabled->isChecked();
+    // Only a 0 can be out of range by now.
     group.settings.age = static_cast<std::uint16_t>(group.age->InRange() ? group.age->Value() : kLeastAge);
     if (group.unit->currentIndex() >= 0)
         group.settings.unit = static_cast<records::AgeUnit>(group.unit->currentIndex());

@@ -23,6 +23,8 @@ private:
     };
 
     void OnInitDialog() override;
+    /// An age above the range is refused: put in its place, the least age would prune or purge the most.
+    bool OnKillActive() override;
     ui::LayoutItem LayOut(const CleanUpGroup& group, const QString& title, const QString& ageLabel);
     static void Show(const CleanUpGroup& group);
     static void Store(const CleanUpGroup& group);

@@ -57,6 +57,51 @@ TEST_F(ConfigDialog, DatabasePageSavesAloneAndMendsAnAgeOutOfRange)
     EXPECT_EQ(config.Encode(), expected.Encode());
 }
 
+TEST_F(ConfigDialog, AnAgeAboveItsRangeAndAClearedTimeAreRefusedByTheirGroupAndField)
+{
+    enum { kPurgeStart = 165, kTrackingStart = 168, kTrackingEnd = 169, kMergeStart = 908, kMergeEnd = 909 };
+    const QString wantedAge = " Enter a whole number from 1 to 32767.";
+    const QString wantedTime = " is empty. Enter the time on the 24-hour clock, such as 21:30:00.";
+    const struct {
+        const char* page;
+        int field;
+        const char* typed;
+        QString refusal;
+    } cases[] = {
+        {"Database", kPruneAge, "99999999999", "“Older Than” in “Auto Prune Jobs” is too large." + wantedAge},
+        {"Database", kPurgeAge, "32768", "“Older Than” in “Auto Purge Jobs” is too large." + wantedAge},
+        {"Database", kPurgeAge, "", "“Older Than” in “Auto Purge Jobs” is empty." + wantedAge},
+        {"Database", kPruneStart, "", "“Start Time” in “Auto Prune Jobs”" + wantedTime},
+        {"Database", kPurgeStart, "", "“Start Time” in “Auto Purge Jobs”" + wantedTime},
+        {"Client Tracker", kTrackingStart, "", "“Start Time” in “Tracking”" + wantedTime},
+        {"Client Tracker", kTrackingEnd, "", "“End Time” in “Tracking”" + wantedTime},
+        {"Options", kMergeStart, "", "“Start Time” in “Merge”" + wantedTime},
+        {"Options", kMergeEnd, "", "“End Time” in “Merge”" + wantedTime},
+    };
+    const int result = Open([&](Dialog& sheet) {
+        for (const auto& wrong : cases) {
+            SCOPED_TRACE(wrong.refusal.toStdString());
+            sheet.Choose(kTabs, wrong.page);
+            const QString shown = sheet.Text(wrong.field);
+            sheet.Type(wrong.field, wrong.typed);
+            sheet.Click(kOk, twtest::Box(wrong.refusal));
+            EXPECT_TRUE(sheet.HasFocus(wrong.field));
+            // Nor can the page be left; an empty number is refused at OK alone, wherever its page is.
+            if (*wrong.typed || wrong.field != kPurgeAge)
+                sheet.Choose(kTabs, std::string_view(wrong.page) == "Options" ? "Database" : "Options",
+                             twtest::Box(wrong.refusal));
+            sheet.Type(wrong.field, shown);
+        }
+        sheet.Choose(kTabs, "Database");
+        sheet.Type(kPruneAge, "32767");
+        sheet.Click(kOk);
+    });
+    expected.prune.age = 32767;
+    expected.includedNetworks = {"0000????", "BEEF0001"};
+    EXPECT_EQ(result, DBM_SAVED);
+    EXPECT_EQ(config.Encode(), expected.Encode());
+}
+
 TEST_F(ConfigDialog, NetworksAreCheckedSortedAndPacked)
 {
     for (std::size_t i = 0; i < config.excludedNetworks.size(); ++i)

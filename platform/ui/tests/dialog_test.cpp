@@ -166,6 +166,32 @@ TEST_F(Dialogs, ALimitRestrainsTypingOnly)
     });
 }
 
+TEST_F(Dialogs, APathPastedPastItsLimitStaysWholeAndIsRefused)
+{
+    Dialog dialog(501, "Paths");
+    auto* path = Control<PathField>(kName, 8);
+    SetLayout(&dialog, Column{Form{"&Path:", path}, Buttons{OkButton(), CancelButton()}});
+    path->setText("SYS:STORED\\LONG");
+    Outcome outcome{};
+    user.Do([&] { outcome = dialog.DoModal(); },
+            [](Window& shown) {
+                shown.Type(kName, "SYS:ABCDEFG");
+                EXPECT_EQ(shown.Text(kName), "SYS:ABCD");
+                shown.Paste(kName, "SYS:ABCDEFG");
+                EXPECT_EQ(shown.Text(kName), "SYS:ABCDEFG");
+                shown.Ok(twtest::Box(
+                    "This path has 11 characters, but this field can take at most 8. Enter a shorter one."));
+                EXPECT_TRUE(shown.HasFocus(kName));
+                shown.Paste(kName, "SYS:ABCD");
+                shown.Ok();
+            });
+    EXPECT_EQ(outcome, Outcome::Ok);
+    EXPECT_EQ(path->Bytes(), "SYS:ABCD");
+    // What the program put in is not the operator's to shorten.
+    path->setText("SYS:STORED\\LONG");
+    EXPECT_FALSE(FindOverlongPath(&dialog));
+}
+
 TEST_F(Dialogs, OnlyTheOperatorsTextMustShowAgainFromItsBytes)
 {
     // Both change what is pasted, which a line edit forgets was the operator's.
