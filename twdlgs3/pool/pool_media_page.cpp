@@ -30,6 +30,12 @@ TapeRecord MovedTo(PoolSet place, TapeRecord tape)
     return tape;
 }
 
+/// Where the lists show a tape: one whose set has no name lies among the scratch tapes, and has not been moved there.
+PoolSet ListedPlace(const TapeRecord& tape)
+{
+    return {tape.poolId, tape.set == TapeSet::Save ? TapeSet::Save : TapeSet::Scratch};
+}
+
 } // namespace
 
 void CPoolMediaPage::Side::Fill(std::uint32_t poolId) const
@@ -39,9 +45,7 @@ void CPoolMediaPage::Side::Fill(std::uint32_t poolId) const
         Of(set).SetPool(poolId);
     }
     for (TapeRecord& tape : DbFile<TapeRecord>().AllWith(TapeRecord::ByPool, poolId)) {
-        // A tape whose set has no name lies among the scratch tapes, and has not been moved there.
-        if (tape.set != TapeSet::Save)
-            tape.set = TapeSet::Scratch;
+        tape.set = ListedPlace(tape).set;
         if (!tape.IsErased())
             Of(tape.set).AddRow(CPoolTapeRow(tape));
     }
@@ -233,18 +237,31 @@ void CPoolMediaPage::WriteTapeMoves()
     DbFile<TapeRecord> tapes(OpenMode::Update);
     int failures = 0;
     bool diskFull = false;
+    const auto refuseChanged = [this](const TapeRecord& tape) {
+        Reject(base::FormatText(TWGETSTRING(Text::TapeMovedElsewhere), tape.name), nullptr, ui::Box::Exclamation);
+    };
     for (const TapeSet set : kSets) {
         for (int index = 0; index < right_.Of(set).RowCount(); ++index) {
             CPoolTapeRow& row = right_.Of(set).RowAt(index);
             if (!row.IsMoved())
                 continue;
             auto tape = tapes.FindById(row.tapeId);
+            // A tape that another program has put elsewhere since the list showed it keeps its new place.
+            if (tape && ListedPlace(*tape) != row.stored) {
+                refuseChanged(*tape);
+                continue;
+            }
             if (tape && set != TapeSet::Save && tape->status != records::TapeStatus::Normal) {
                 Refuse(base::FormatText(TWGETSTRING(Text::StatusNeedsSaveSet), tape->name));
                 continue;
             }
             const recapi::Status written =
                 tape ? tapes.Update(MovedTo(row.current, *tape)) : recapi::Status::KeyNotFound;
+            // The file refuses the write when that happens between the read and the write.
+            if (written == recapi::Status::Conflict) {
+                refuseChanged(*tape);
+                continue;
+            }
             if (written == recapi::Status::Ok) {
                 row.stored = row.current;
                 tapesWritten_ = true;

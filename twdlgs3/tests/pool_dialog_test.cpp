@@ -3,6 +3,7 @@
 #include "platform/base/format.h"
 #include "testing/core/full_disk.h"
 #include "testing/operator/pasted_names.h"
+#include "twdlgs3/database/db_file.h"
 #include "twdlgs3/pool/pool_rules.h"
 #include "twdlgs3/tests/column_lists.h"
 #include "twdlgs3/tests/record_dialog_test.h"
@@ -314,6 +315,48 @@ TEST_F(PoolDialog, WhicheverWriteFailsItIsReportedAndEachTapeIsOldOrNew)
             }
             EXPECT_EQ(Load<TapeRecord>(), expected);
         }
+    }
+}
+
+TEST_F(PoolDialog, AMoveOfATapeThatAnotherProgramHasPutElsewhereIsRefusedAndTheOthersAreKept)
+{
+    const std::vector<TapeRecord> before = Load<TapeRecord>();
+    // Another program puts the tape into another pool or set after the list has shown it, or while the move is
+    // written.
+    const auto elsewhere = [](std::uint32_t id, std::uint32_t poolId, TapeSet set) {
+        DbFile<TapeRecord> tapes(OpenMode::Update);
+        TapeRecord tape = tapes.FindById(id).value();
+        tape.poolId = poolId;
+        tape.set = set;
+        ASSERT_EQ(tapes.Update(tape), recapi::Status::Ok);
+    };
+    const struct {
+        const char* meanwhile;
+        std::function<void()> change;
+        TapeRecord theirs;
+    } races[] = {
+        {"another pool", [&] { elsewhere(1, 1, TapeSet::Save); }, {.poolId = 1, .set = TapeSet::Save}},
+        {"another set", [&] { elsewhere(1, 2, TapeSet::Save); }, {.poolId = 2, .set = TapeSet::Save}},
+        {"during the write", [] { base::FailNext("BtrieveUpdate", int(recapi::Status::Conflict)); }, {.poolId = 2}},
+    };
+    for (const auto& race : races) {
+        SCOPED_TRACE(race.meanwhile);
+        RemoveFile<TapeRecord>();
+        Store(before);
+        const int result = EditMedia("DAILY", [&](Dialog& sheet) {
+            Move(sheet, kLeftScratch, "MON", kToScratch);
+            Move(sheet, kLeftScratch, "FRI", kToScratch);
+            race.change();
+            sheet.Click(kOk, BoxWith("save these moves", Answer::Yes),
+                        twtest::Box("Another program has changed the medium MON since the list showed it, so its move "
+                                    "was not stored. Open the pool again to see where the medium is now."));
+        });
+        EXPECT_EQ(result, DBM_TAPES_MOVED);
+        std::vector<TapeRecord> expected = before;
+        expected[0].poolId = race.theirs.poolId;
+        expected[0].set = race.theirs.set;
+        expected[1].poolId = pool.id;
+        EXPECT_EQ(Load<TapeRecord>(), expected);
     }
 }
 

@@ -73,7 +73,7 @@ public:
     void ApplyAdapter(const tape::TapeAdapterRecord& adapter);
     /// Answers the changer's or drive's node; null when the reply holds no valid record.
     CDeviceNode* ApplyDevice(const tape::DeviceReply& reply, ReportedBy source);
-    /// Slots of an unknown changer are dropped.
+    /// Slots of an unknown changer, and those at or past its slot count, are dropped with a trace line.
     void ApplySlots(const tape::SlotInventory& inventory);
     KindRecordResult RemoveMedia(std::string name);
 

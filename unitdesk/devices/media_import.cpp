@@ -81,7 +81,13 @@ void CTSDoc::ApplySlots(const tape::SlotInventory& inventory)
     const CDeviceNode* changer = FindChangerByName(FormatDeviceName(inventory.changer));
     if (!changer)
         return;
+    // A slot that the changer does not have would add a medium that no view shows, without bound.
+    std::size_t dropped = 0;
     for (const TapeSlotEntry& entry : inventory.Entries()) {
+        if (entry.slot >= changer->Changer().SlotCount) {
+            ++dropped;
+            continue;
+        }
         CDeviceNode* node = FindSlotMedia(inventory.changer, entry);
         if (entry.IsEmpty()) {
             if (node)
@@ -92,6 +98,9 @@ void CTSDoc::ApplySlots(const tape::SlotInventory& inventory)
             ImportSlotMedia(changer->Changer(), entry);
         }
     }
+    if (dropped)
+        qWarning("unitdesk: dropped %zu slot entries of changer %u at or past its %u slots", dropped,
+                 unsigned{inventory.changer}, unsigned{changer->Changer().SlotCount});
 }
 
 /// The medium may be known under its slot's name, under a drive's, or twice; then the slot's node is removed.

@@ -39,6 +39,27 @@ bool HasSerialLeft(const PoolRecord& pool)
            CompareDecimalStrings(Significant(end), Significant(pool.nextSerial)) > 0;
 }
 
+std::optional<TapeRecord> LiveHolder(records::Table<TapeRecord>& tapes, const std::string& serial)
+{
+    const auto records = tapes.FindAll(TapeRecord::BySerialNumber, {.serialNumber = serial.substr(0, kLongestSerial)});
+    const auto live = std::ranges::find_if_not(records, &TapeRecord::IsErased);
+    return live != records.end() ? std::optional(*live) : std::nullopt;
+}
+
+/// A medium of the server keeps the serial that it carries, whatever its record says, and the tape server gives it to
+/// no other.
+bool IsCarried(const CTSDoc& document, std::string_view serial)
+{
+    return std::ranges::any_of(document.Nodes(kMediaKind), [&](const CDeviceNode* node) {
+        return base::EqualsIgnoringCase(node->Media().AltName, serial);
+    });
+}
+
+bool IsInUse(const CTSDoc& document, records::Table<TapeRecord>& tapes, const std::string& serial)
+{
+    return LiveHolder(tapes, serial) || IsCarried(document, serial);
+}
+
 } // namespace
 
 std::optional<TapeRecord> FindTapeRecord(const CTSDoc& document, const CMediaRecord& medium)
@@ -58,17 +79,24 @@ std::string GetMediaPoolName(const CMediaRecord& medium)
 
 std::string ProposeMediaSerial(const CTSDoc& document, const std::string& poolName)
 {
-    if (const auto pool = Open<PoolRecord>(document).Find(PoolRecord::ByName, {.name = poolName});
-        pool && HasSerialLeft(*pool))
-        return pool->nextSerial;
-
     auto tapes = Open<TapeRecord>(document);
+    // The pool's next serial is passed by while it is in use: a medium of another pool, or a typed serial, may have
+    // taken it, or it may have been set so.
+    if (auto pool = Open<PoolRecord>(document).Find(PoolRecord::ByName, {.name = poolName})) {
+        for (std::string raised; HasSerialLeft(*pool); pool->nextSerial = raised) {
+            if (!IsInUse(document, tapes, pool->nextSerial))
+                return pool->nextSerial;
+            if (AddDecimalStrings(pool->nextSerial.c_str(), "1", raised) != DecimalSum::Done)
+                break;
+        }
+    }
+
     if (!tapes.IsOpen())
         return {};
     // Counting on finds what waiting for the clock would.
     for (auto time = static_cast<std::uint32_t>(base::Now().toSecsSinceEpoch());; ++time) {
         if (std::string serial = base::Format("W6%010lu", time);
-            !tapes.Find(TapeRecord::BySerialNumber, {.serialNumber = serial}))
+            !tapes.Find(TapeRecord::BySerialNumber, {.serialNumber = serial}) && !IsCarried(document, serial))
             return serial;
     }
 }
@@ -90,10 +118,14 @@ bool IsMediaSerialFree(const CTSDoc& document, const std::string& serial)
 
 std::optional<TapeRecord> FindMediaSerialHolder(const CTSDoc& document, const std::string& serial)
 {
-    const TapeRecord like{.serialNumber = serial.substr(0, kLongestSerial)};
-    const auto records = Open<TapeRecord>(document).FindAll(TapeRecord::BySerialNumber, like);
-    const auto live = std::ranges::find_if_not(records, &TapeRecord::IsErased);
-    return live != records.end() ? std::optional(*live) : std::nullopt;
+    auto tapes = Open<TapeRecord>(document);
+    return LiveHolder(tapes, serial);
+}
+
+bool IsMediaSerialInUse(const CTSDoc& document, const std::string& serial)
+{
+    auto tapes = Open<TapeRecord>(document);
+    return IsInUse(document, tapes, serial);
 }
 
 } // namespace unitdesk

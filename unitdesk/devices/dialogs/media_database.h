@@ -14,7 +14,8 @@ std::optional<records::TapeRecord> FindTapeRecord(const CTSDoc& document, const 
 /// The no-pool name when the medium or its pool is unknown.
 std::string GetMediaPoolName(const CMediaRecord& medium);
 
-/// The pool's next serial while it has one left, else "W6" and the time. Empty when the database cannot be read.
+/// The pool's first serial from its next one on that is not in use while it has one left, else "W6" and the time.
+/// Empty when the database cannot be read.
 std::string ProposeMediaSerial(const CTSDoc& document, const std::string& pool);
 
 /// Replaces the items by the pools' names, and answers how many there are.
@@ -24,5 +25,8 @@ int FillPoolCombo(const CTSDoc& document, QComboBox& combo, bool includeNoPoolNa
 bool IsMediaSerialFree(const CTSDoc& document, const std::string& serial);
 /// The record of that medium.
 std::optional<records::TapeRecord> FindMediaSerialHolder(const CTSDoc& document, const std::string& serial);
+/// Also true while a medium of the server carries the serial, whatever its record says: the tape server gives it to
+/// no other medium then.
+bool IsMediaSerialInUse(const CTSDoc& document, const std::string& serial);
 
 } // namespace unitdesk

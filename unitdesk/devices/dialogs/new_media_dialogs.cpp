@@ -54,9 +54,11 @@ void CPoolSerialDlg::OnPoolChanged()
     serialTyped_ = !serial.empty();
     if (!serialTyped_)
         serial = ProposeMediaSerial(*Document(), Pool());
+    // Counting on past the batch's serials passes those in use too.
     if (batch_)
-        serial =
-            NextFreeSerial(serial, [this](const std::string& candidate) { return batch_->IsSerialFree(candidate); });
+        serial = NextFreeSerial(serial, [this](const std::string& candidate) {
+            return batch_->IsSerialFree(candidate) && !IsMediaSerialInUse(*Document(), candidate);
+        });
     // Counting on can outgrow the field, and what it cannot show must not be sent.
     if (serial.size() > kLongestTypedSerial) {
         serial.clear();

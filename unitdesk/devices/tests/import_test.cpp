@@ -2,6 +2,7 @@
 #include "unitdesk/devices/tests/model_test.h"
 
 using namespace unitdesk;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -123,6 +124,35 @@ TEST_F(Import, MediaAreWalkedByHolderAndSlotWithoutTheHiddenOnes)
     EXPECT_EQ(RekeyKindRecord(group, 0, tenth->Record().Name, loose->Record().Name, *tenth),
               KindRecordResult::NameTaken);
     EXPECT_EQ(doc.FindMediaByName(tenth->Record().Name), tenth);
+}
+
+TEST_F(Import, SlotsThatTheChangerDoesNotHaveAreDroppedWithATraceLine)
+{
+    Report(Changer());
+    static std::vector<std::string> traces;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { traces.push_back(line.toStdString()); });
+    const auto report = [&](std::uint32_t first, std::uint32_t last, std::uint32_t slotFlags = 0) {
+        tape::SlotInventory inventory{1, first, last};
+        for (std::uint32_t i = 0; i <= last - first; ++i)
+            inventory.entries[i] = {.slot = first + i, .name = "FLOOD", .slotFlags = slotFlags};
+        doc.ApplySlots(inventory);
+    };
+    // The last two slots of the 20 are kept, the six past them are not; nor is a flood of slots far beyond.
+    report(18, 25);
+    for (std::uint32_t first = 100; first < 100 + 8 * 50; first += 8)
+        report(first, first + 7);
+    report(0xFFFFFFF8, 0xFFFFFFFF, tape::slot_flag::kEmpty);
+    qInstallMessageHandler(before);
+
+    std::vector<std::uint32_t> kept;
+    for (const CDeviceNode* node : doc.MediaOfChanger(1))
+        kept.push_back(node->Media().Slot);
+    EXPECT_THAT(kept, ElementsAre(18, 19));
+    EXPECT_EQ(doc.Nodes(kMediaKind).size(), 2u);
+    EXPECT_THAT(traces, Contains("unitdesk: dropped 6 slot entries of changer 1 at or past its 20 slots"));
+    EXPECT_EQ(std::ranges::count_if(traces, [](const std::string& line) { return line.find("dropped") != line.npos; }),
+              52);
 }
 
 TEST_F(Import, LookUpsStayInTheRecordsOwnDocument)

@@ -255,6 +255,72 @@ TEST_F(NewMedia, ProposesASerialOnlyInsideThePoolsRange)
     user.Run(Command::Assign, Box(Text::NoPools));
 }
 
+TEST_F(NewMedia, APoolPassesOverTheSerialsThatAreInUseWhereverTheyWereTaken)
+{
+    tapeServer.Change("FS1", [](auto& setup) { setup.Put({1, 11}, {}); });
+    StartOnDemoServer();
+    const auto anyDrive = [](Dialog& choice) { choice.Ok(); };
+    // A medium of another pool takes DAILY's next serial, typed.
+    Select(Drive(4));
+    user.Run(
+        Command::Format,
+        [](Dialog& dialog) {
+            dialog.Type(kName, "YW");
+            dialog.Choose(kPool, "WEEKLY");
+            dialog.Type(kSerial, "1007");
+            dialog.Ok();
+        },
+        Succeeded(Text::ResultFormat));
+    Select(Slot(7));
+    user.Run(
+        Command::Format,
+        [&](Dialog& dialog) {
+            dialog.Type(kName, "D1");
+            dialog.Choose(kPool, "DAILY");
+            EXPECT_EQ(dialog.Text(kSerial), "1008");
+            dialog.Ok(anyDrive);
+        },
+        Succeeded(Text::ResultFormatSlots));
+    EXPECT_EQ(tape::SlotListRequestBlock<tape::TapeMediaEntry>::Decode(tapeServer.LastRequest().block)
+                  .value()
+                  .entries.at(0)
+                  .medium.flags,
+              0x13u);
+
+    // YW's record goes, but YW keeps its serial; and the pool is set back to it by hand.
+    {
+        records::Table<records::TapeRecord> tapes(Database() / "TWTAPE.DB", btrieve::OpenMode::Update);
+        ASSERT_TRUE(tapes.Find(records::TapeRecord::BySerialNumber, {.serialNumber = "1007"}) && tapes.Delete());
+        records::Table<records::PoolRecord> pools(Database() / "TWTPPOOL.DB", btrieve::OpenMode::Update);
+        auto daily = pools.Find(records::PoolRecord::ByName, {.name = "DAILY"});
+        ASSERT_TRUE(daily);
+        daily->nextSerial = "1007";
+        ASSERT_TRUE(pools.Update(*daily));
+    }
+    EXPECT_TRUE(IsMediaSerialFree(Document(), "1007"));
+    EXPECT_EQ(ProposeMediaSerial(Document(), "DAILY"), "1009");
+
+    // Counting on past the other media of a batch passes them too.
+    Select(Changer(1));
+    const auto formatTwo = [&](Dialog& dialog) {
+        dialog.DoubleClick(CSlotListDlg::kAvailable, "  8", [](Dialog& first) {
+            first.Type(kName, "D2");
+            first.Choose(kPool, "DAILY");
+            EXPECT_EQ(first.Text(kSerial), "1009");
+            first.Ok();
+        });
+        records::Table<records::TapeRecord> tapes(Database() / "TWTAPE.DB", btrieve::OpenMode::Update);
+        ASSERT_TRUE(tapes.Insert({.name = "ELSEWHERE", .serialNumber = "1010"}));
+        dialog.DoubleClick(CSlotListDlg::kAvailable, " 12", [](Dialog& second) {
+            second.Choose(kPool, "DAILY");
+            EXPECT_EQ(second.Text(kSerial), "1011");
+            second.Cancel();
+        });
+        dialog.Cancel();
+    };
+    user.Run(Command::Format, Box(Text::SomeDismountedMigratedProtected), formatTwo);
+}
+
 TEST_F(NewMedia, NeverProposesASerialThatTheFieldCannotHold)
 {
     ASSERT_TRUE(records::Store<records::PoolRecord>(
