@@ -268,11 +268,14 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int otherwis
 
 std::error_code IniFile::TryEdit(const std::function<void(IniText&)>& change) const
 {
-    // Without a path there is nowhere that the changes were meant to go.
-    if (path_.empty())
+    // Without a path or a name there is nowhere that the changes were meant to go. A file with a name that leads
+    // nowhere here is told of as any other.
+    if (path_.empty() && name_.empty())
         return std::make_error_code(std::errc::no_such_file_or_directory);
     std::error_code error;
-    {
+    if (path_.empty()) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    } else {
         // Every edit reads, changes and writes under the one lock of the file's directory, so that two programs that
         // edit the file at once cannot lose each other's changes.
         const DirectoryLock lock(path_.parent_path());
