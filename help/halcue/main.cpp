@@ -4,6 +4,7 @@
 #include "platform/base/locations.h"
 #include "platform/desktop/termination.h"
 #include "platform/ui/application.h"
+#include "platform/ui/unsaved_settings.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     desktop::QuitOnTerminationSignals();
     ui::InitApplication("Cue Cards");
+    ui::TellOfUnsavedSettings(&ui::UnsavedSettingsText);
     const auto texts = halcue::TMaster_Screen::LoadTexts(base::ProgramDirectory());
     if (!texts)
         return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "help/halcue/master_screen.h"
 
 #include "platform/base/text.h"
+#include "platform/dos/profile.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
@@ -57,7 +58,8 @@ TMaster_Screen::TMaster_Screen(const help::TextFile& texts, const base::HostPath
     : CueForm(texts),
       Cuecard_Screen(texts, [this] { ShowMenu(); }),
       iniName_(IniFileName(texts)),
-      ini_(directory / iniName_.toStdString())
+      ini_(dos::Profile(iniName_.toStdString())),
+      formerIni_(directory / iniName_.toStdString())
 {
     FormCreate();
 }
@@ -81,7 +83,8 @@ void TMaster_Screen::FormCreate()
     auto* bevel = new QFrame;
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     CheckBox1 = ui::Control<QCheckBox>(kStartupBox, texts_.Line(kStartupCaption));
-    CheckBox1->setChecked(ini_.GetString(kIniSection, kStartupKey, "1").starts_with('0'));
+    const std::string former = formerIni_.GetString(kIniSection, kStartupKey, "1");
+    CheckBox1->setChecked(ini_.GetString(kIniSection, kStartupKey, former).starts_with('0'));
     OnClick(CheckBox1, [this] { CheckBox1Click(); });
 
     const Column body{Label1, Label2, bevel,
@@ -137,10 +140,9 @@ void TMaster_Screen::ShowCard(const QString& cardId)
 
 void TMaster_Screen::CheckBox1Click()
 {
-    if (ini_.WriteString(kIniSection, kStartupKey, CheckBox1->isChecked() ? "0" : "1"))
-        return;
-    CheckBox1->toggle();
-    ui::MessageBox(this, "The setting could not be saved in " + iniName_ + '.', ui::Box::Exclamation);
+    // The program tells of a setting that could not be saved.
+    if (!ini_.WriteString(kIniSection, kStartupKey, CheckBox1->isChecked() ? "0" : "1"))
+        CheckBox1->toggle();
 }
 
 void TMaster_Screen::AppMessage(int key)

@@ -17,8 +17,9 @@ public:
     /// Reads TWTEXT.CUE in the directory. Empty, after a message, when it cannot.
     static std::optional<help::TextFile> LoadTexts(const base::HostPath& directory);
 
-    /// The texts must outlive the window. The INI file that they name lies in the directory; a line that is not a plain
-    /// file name names HALCUE.INI.
+    /// The texts must outlive the window. The INI file that they name lies in the workstation's Windows directory, and
+    /// one of that name in `directory` still gives the setting that the other lacks; a line that is not a plain file
+    /// name names HALCUE.INI.
     TMaster_Screen(const help::TextFile& texts, const base::HostPath& directory);
 
     /// Shows that card alone, or with an empty id the menu.
@@ -37,6 +38,8 @@ private:
 
     QString iniName_;
     base::IniFile ini_;
+    /// Beside the program, where the setting was kept before; it counts while `ini_` lacks it.
+    base::IniFile formerIni_;
     std::unique_ptr<desktop::PublishedWindow> published_;
     /// How many keys of the credits sequence have been pressed.
     std::size_t keysMatched_ = 0;

@@ -1,6 +1,10 @@
 #include "platform/base/ini.h"
 
+#include "platform/base/directory_lock.h"
 #include "platform/base/text.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -36,6 +40,69 @@ std::string OneLine(std::string_view text)
     std::string line(text);
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
     return line;
+}
+
+/// How a file's text is stored: in the code page, or as Unicode behind its byte-order mark.
+struct Encoding {
+    std::optional<QStringConverter::Encoding> unicode;
+    std::string_view mark;
+};
+
+constexpr Encoding kEncodings[] = {
+    {QStringConverter::Utf8, "\xEF\xBB\xBF"},
+    {QStringConverter::Utf16LE, "\xFF\xFE"},
+    {QStringConverter::Utf16BE, "\xFE\xFF"},
+};
+
+/// A file's text in the code page, and how to store it again.
+struct Decoded {
+    std::string text;
+    Encoding encoding;
+    /// False when a character of the file has no place in the code page and so reads as '?'.
+    bool exact = true;
+};
+
+/// Nothing when the bytes do not hold the Unicode text that their mark promises.
+std::optional<Decoded> Decode(std::string_view bytes)
+{
+    for (const Encoding& encoding : kEncodings) {
+        if (!bytes.starts_with(encoding.mark))
+            continue;
+        bytes.remove_prefix(encoding.mark.size());
+        // The decoder would drop a last byte that is half of a character.
+        if (encoding.unicode != QStringConverter::Utf8 && bytes.size() % 2 != 0)
+            return std::nullopt;
+        QStringDecoder decoder(*encoding.unicode, QStringConverter::Flag::Stateless);
+        const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (decoder.hasError())
+            return std::nullopt;
+        std::string stored = ToBytes(text);
+        const bool exact = ToQString(stored) == text;
+        return Decoded{std::move(stored), encoding, exact};
+    }
+    return Decoded{std::string(bytes), {}};
+}
+
+std::string Encode(const std::string& text, const Encoding& encoding)
+{
+    if (!encoding.unicode)
+        return text;
+    QStringEncoder encoder(*encoding.unicode, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder(ToQString(text));
+    return std::string(encoding.mark) + bytes.toStdString();
+}
+
+/// A file that is missing is empty; one that is there but cannot be read or decoded gives nothing.
+std::optional<Decoded> Load(const HostPath& path)
+{
+    if (path.empty())
+        return Decoded{};
+    if (const auto bytes = LoadFile(path))
+        return Decode(*bytes);
+    std::error_code error;
+    if (std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found)
+        return Decoded{};
+    return std::nullopt;
 }
 
 std::function<void(const IniFile&, std::error_code)>& UnsavedIniHandler()
@@ -177,9 +244,15 @@ IniFile IniFile::Quiet() const
     return quiet;
 }
 
+std::optional<IniText> IniFile::TryRead() const
+{
+    const auto loaded = Load(path_);
+    return loaded ? std::optional(IniText(loaded->text)) : std::nullopt;
+}
+
 IniText IniFile::Read() const
 {
-    return IniText(LoadFile(path_).value_or(""));
+    return TryRead().value_or(IniText());
 }
 
 std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view otherwise) const
@@ -193,27 +266,44 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int otherwis
     return value.empty() ? otherwise : LeadingNumber(value);
 }
 
-bool IniFile::Edit(const std::function<void(IniText&)>& change) const
+std::error_code IniFile::TryEdit(const std::function<void(IniText&)>& change) const
 {
-    // Without a path there is nowhere that the changes were meant to go.
-    if (path_.empty())
-        return false;
-    const auto before = LoadFile(path_);
+    // Without a path or a name there is nowhere that the changes were meant to go. A file with a name that leads
+    // nowhere here is told of as any other.
+    if (path_.empty() && name_.empty())
+        return std::make_error_code(std::errc::no_such_file_or_directory);
     std::error_code error;
-    if (std::error_code missing; !before && std::filesystem::exists(path_, missing)) {
-        error = std::make_error_code(std::errc::io_error);
+    if (path_.empty()) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
     } else {
-        IniText text(before.value_or(""));
-        change(text);
-        const std::string after = text.Content();
-        if (after != before)
-            error = TrySaveFile(path_, after, access_);
-        else
-            RemoveUnfinishedSave(path_);
+        // Every edit reads, changes and writes under the one lock of the file's directory, so that two programs that
+        // edit the file at once cannot lose each other's changes.
+        const DirectoryLock lock(path_.parent_path());
+        const auto before = Load(path_);
+        if (!before) {
+            error = std::make_error_code(std::errc::io_error);
+        } else if (!before->exact) {
+            // Saving would turn what the code page lacks into '?'.
+            error = std::make_error_code(std::errc::illegal_byte_sequence);
+        } else {
+            IniText text(before->text);
+            change(text);
+            const std::string after = text.Content();
+            if (after != before->text)
+                error = TrySaveFile(path_, Encode(after, before->encoding), access_);
+            else
+                RemoveUnfinishedSave(path_);
+        }
     }
+    // The handler may show a box, which must not hold the other programs' edits.
     if (error && !quiet_ && UnsavedIniHandler())
         UnsavedIniHandler()(*this, error);
-    return !error;
+    return error;
+}
+
+bool IniFile::Edit(const std::function<void(IniText&)>& change) const
+{
+    return !TryEdit(change);
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const

@@ -44,6 +44,8 @@ private:
 };
 
 /// An INI file on disk. Every call reads the file anew, so programs see each other's changes; a missing file is empty.
+/// A file that begins with the byte-order mark of UTF-8 or UTF-16 is read as that Unicode text, in the code page, and
+/// an edit stores it as it was.
 class IniFile {
 public:
     /// With an empty path, reads give their defaults and writes fail. `name` is the file as the operator knows it.
@@ -54,14 +56,21 @@ public:
     /// The same file, whose failed saves its caller tells the operator of in its own words.
     IniFile Quiet() const;
 
+    /// Nothing when the file is there but cannot be read, or does not hold the text that its byte-order mark promises.
+    std::optional<IniText> TryRead() const;
+    /// Such a file reads as empty.
     IniText Read() const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view otherwise = {}) const;
     /// `otherwise` when the key is missing or empty; 0 when its value does not begin with a number.
     int GetInt(std::string_view section, std::string_view key, int otherwise) const;
 
-    /// Makes all the changes or none. False when the file cannot be read or replaced; it then stays as it was, and
-    /// the program's `OnUnsavedIni` handler hears of it, unless the file is `Quiet`.
+    /// Makes all the changes or none, under a lock that other edits of the file wait for; `change` must not wait for
+    /// anything. False when the file cannot be read or replaced, or holds a Unicode character that the code page
+    /// lacks; it then stays as it was, and the program's `OnUnsavedIni` handler hears of it, unless the file is
+    /// `Quiet`.
     bool Edit(const std::function<void(IniText&)>& change) const;
+    /// The same, answering why it failed; no error when it did not.
+    [[nodiscard]] std::error_code TryEdit(const std::function<void(IniText&)>& change) const;
     bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
     bool WriteInt(std::string_view section, std::string_view key, int value) const;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/unsaved_settings.h"
 
 #include "platform/base/ini.h"
+#include "platform/base/unwritten.h"
 #include "platform/ui/message_box.h"
 
 #include <QCoreApplication>
@@ -22,13 +23,15 @@ Gathered& Unsaved()
 
 UnsavedSettings Describe(const base::IniFile& file, std::error_code error)
 {
+    // The save that failed has just noted what ran out.
+    const QString shortage = base::IsDiskFull(error) ? base::UnwrittenFilesText() : QString();
     const std::string name = file.Name();
     const std::size_t end = name.find_last_of("\\/");
     if (end == std::string::npos)
-        return {name, {}, base::IsDiskFull(error)};
+        return {name, {}, shortage};
     // The root keeps its separator: "C:\".
     const std::size_t directoryEnd = end == 0 || name[end - 1] == ':' ? end + 1 : end;
-    return {name.substr(end + 1), name.substr(0, directoryEnd), base::IsDiskFull(error)};
+    return {name.substr(end + 1), name.substr(0, directoryEnd), shortage};
 }
 
 void Gather(const base::IniFile& file, std::error_code error)
@@ -43,6 +46,14 @@ void Gather(const base::IniFile& file, std::error_code error)
 }
 
 } // namespace
+
+QString UnsavedSettingsText(const UnsavedSettings& settings)
+{
+    const QString cause = settings.shortage.isEmpty() ? "Check that you may write there." : settings.shortage;
+    return QString("The settings could not be saved in %1 in %2. %3 Until then, the program starts with the settings "
+                   "that it had before.")
+        .arg(QString::fromStdString(settings.file), QString::fromStdString(settings.directory), cause);
+}
 
 void TellOfUnsavedSettings(std::function<QString(const UnsavedSettings&)> wording)
 {

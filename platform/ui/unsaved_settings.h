@@ -15,7 +15,9 @@ namespace ui {
 struct UnsavedSettings {
     std::string file;      ///< "DECKHUB.INI"
     std::string directory; ///< "C:\\WINDOWS", as the operator knows it
-    bool diskFull = false; ///< no space, a full quota, the file size limit or no free inode
+    /// What ran out and where, as `base::UnwrittenFilesText` says it, when the disk had no room: no space, a full
+    /// quota, the file size limit or no free inode. Empty for any other failure.
+    QString shortage;
 
     bool operator==(const UnsavedSettings&) const = default;
 };
@@ -23,6 +25,9 @@ struct UnsavedSettings {
 /// From now on every INI file whose changes could not be saved is told of, in a sentence that `wording` makes. The
 /// failures are gathered and shown in one box, each file once, as soon as the program is back in its event loop.
 void TellOfUnsavedSettings(std::function<QString(const UnsavedSettings&)> wording);
+
+/// The sentence for a program whose resources hold none of their own.
+QString UnsavedSettingsText(const UnsavedSettings& settings);
 
 /// Shows at once what is gathered: for the end of a program, whose event loop has stopped.
 void ShowUnsavedSettings();

@@ -80,8 +80,10 @@ bool CJSApp::InitInstance()
     // What a killed run of the program left, such as the temporary files of its message lists.
     dos::RemoveFilesLeftBehind();
     ui::TellOfUnsavedSettings([](const ui::UnsavedSettings& settings) {
-        const Text text = settings.diskFull ? Text::SettingsOnFullDisk : Text::SettingsNotSaved;
-        return base::FormatText(TWLOADSTRING(text), settings.file, settings.directory);
+        if (!settings.shortage.isEmpty())
+            return base::FormatText(TWLOADSTRING(Text::SettingsOnFullDisk), settings.file, settings.directory,
+                                    settings.shortage);
+        return base::FormatText(TWLOADSTRING(Text::SettingsNotSaved), settings.file, settings.directory);
     });
     // A new workstation has no directory for the program's settings yet.
     dos::MakeDirectory(ProgramDirectory());

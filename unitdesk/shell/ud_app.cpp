@@ -106,8 +106,10 @@ bool CUDApp::InitInstance()
         return false;
     }
     ui::TellOfUnsavedSettings([](const ui::UnsavedSettings& settings) {
-        const Text text = settings.diskFull ? Text::SettingsOnFullDisk : Text::SettingsNotSaved;
-        return base::FormatText(LoadResString(text), settings.file, settings.directory);
+        if (!settings.shortage.isEmpty())
+            return base::FormatText(LoadResString(Text::SettingsOnFullDisk), settings.file, settings.directory,
+                                    settings.shortage);
+        return base::FormatText(LoadResString(Text::SettingsNotSaved), settings.file, settings.directory);
     });
 
     SetDefaultViewType(switches_.plainViews ? ViewType::Plain : ViewType::Pictures);

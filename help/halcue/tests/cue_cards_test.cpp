@@ -1,5 +1,9 @@
 #include "help/halcue/master_screen.h"
 #include "help/halcue/pictures.h"
+#include "platform/base/faults.h"
+#include "platform/dos/paths.h"
+#include "platform/ui/unsaved_settings.h"
+#include "testing/core/small_disk.h"
 #include "testing/operator/operator_test.h"
 
 using namespace halcue;
@@ -19,6 +23,9 @@ protected:
     twtest::Window CardWindow() const { return twtest::Window(&master->Cuecard_Screen); }
     QString Title() const { return CardWindow().Text(CardScreen::kTitleLabel); }
 
+    /// The workstation's Windows directory.
+    static base::HostPath Windows() { return dos::Resolve("C:\\WINDOWS").ValueOr({}); }
+
     help::TextFile texts = TMaster_Screen::LoadTexts(base::ProgramDirectory()).value();
     std::unique_ptr<TMaster_Screen> master;
 };
@@ -33,7 +40,7 @@ TEST_F(CueCards, OpensACardAloneAndThenTheMenu)
     EXPECT_FALSE(CardWindow().IsOpen());
     EXPECT_LE((master->frameGeometry().center() - master->screen()->geometry().center()).manhattanLength(), 8);
     Menu().Click(TMaster_Screen::kStartupBox);
-    EXPECT_EQ(base::LoadFile(base::SiteDirectory() / "HALCUE.INI"), "[Cue Cards]\r\nStartup=0\r\n");
+    EXPECT_EQ(base::LoadFile(Windows() / "HALCUE.INI"), "[Cue Cards]\r\nStartup=0\r\n");
 
     Menu().Click(TMaster_Screen::kFirstSectionButton + 1);
     EXPECT_FALSE(CardWindow().IsEnabled(CardScreen::kBackButton));
@@ -75,7 +82,7 @@ TEST_F(CueCards, ReturnLeadsBackToTheLinkAndNowhereBeforeOne)
     user.Do([] { EXPECT_FALSE(TMaster_Screen::LoadTexts(base::SiteDirectory())); }, twtest::BoxWith("TWTEXT.CUE"));
 }
 
-TEST_F(CueCards, TheSettingGoesToHalcueIniUnlessTheTextsNameAPlainFile)
+TEST_F(CueCards, TheSettingGoesToHalcueIniInTheWindowsDirectoryUnlessTheTextsNameAPlainFile)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"\x01\xE9\x9B\x7F\tq", "HALCUE.INI"},
@@ -85,6 +92,13 @@ TEST_F(CueCards, TheSettingGoesToHalcueIniUnlessTheTextsNameAPlainFile)
         {"", "HALCUE.INI"},
         {"CUECARDS.INI", "CUECARDS.INI"},
     };
+    const auto files = [](const base::HostPath& directory) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            names.push_back(entry.path().filename());
+        return names;
+    };
+    const std::vector<std::string> before = files(Windows());
     for (int number = 0; const auto& [name, written] : cases) {
         SCOPED_TRACE(name);
         const base::HostPath directory = base::SiteDirectory() / ("cue" + std::to_string(++number));
@@ -93,12 +107,54 @@ TEST_F(CueCards, TheSettingGoesToHalcueIniUnlessTheTextsNameAPlainFile)
         master = std::make_unique<TMaster_Screen>(texts, directory);
         user.Do([&] { master->FormActivate({}); });
         Menu().Click(TMaster_Screen::kStartupBox);
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(directory))
-            files.push_back(entry.path().filename());
-        EXPECT_THAT(files, testing::ElementsAre(written));
+        EXPECT_THAT(files(directory), testing::IsEmpty());
+        EXPECT_EQ(base::LoadFile(Windows() / written), "[Cue Cards]\r\nStartup=0\r\n");
+        std::filesystem::remove(Windows() / written);
         master.reset();
     }
+    EXPECT_EQ(files(Windows()), before);
+}
+
+TEST_F(CueCards, AFileBesideTheProgramKeepsItsSettingAndAFailedSaveIsToldWithItsCause)
+{
+    const base::HostPath directory = base::SiteDirectory() / "bin";
+    std::filesystem::create_directories(directory);
+    ASSERT_TRUE(base::SaveFile(directory / "HALCUE.INI", "[Cue Cards]\r\nStartup=0\r\n"));
+    ui::TellOfUnsavedSettings(&ui::UnsavedSettingsText);
+    master = std::make_unique<TMaster_Screen>(texts, directory);
+    user.Do([&] { master->FormActivate({}); });
+    EXPECT_TRUE(Menu().IsChecked(TMaster_Screen::kStartupBox));
+
+    base::FailNext("SaveFile", ENOSPC);
+    Menu().Click(TMaster_Screen::kStartupBox,
+                 twtest::BoxWith("could not be saved in HALCUE.INI in C:\\WINDOWS. Files could not be written in "
+                                 "the site's directory, " +
+                                 QString::fromStdString(std::filesystem::canonical(base::SiteDirectory())) +
+                                 ", because its disk is full."));
+    EXPECT_TRUE(Menu().IsChecked(TMaster_Screen::kStartupBox));
+    Menu().Click(TMaster_Screen::kStartupBox);
+    EXPECT_EQ(base::LoadFile(Windows() / "HALCUE.INI"), "[Cue Cards]\r\nStartup=1\r\n");
+    EXPECT_EQ(base::LoadFile(directory / "HALCUE.INI"), "[Cue Cards]\r\nStartup=0\r\n");
+    master = std::make_unique<TMaster_Screen>(texts, directory);
+    user.Do([&] { master->FormActivate({}); });
+    EXPECT_FALSE(Menu().IsChecked(TMaster_Screen::kStartupBox)) << "the Windows directory's file counts first";
+    master.reset();
+
+    const auto answer = twtest::OnFullSite(true, [&] {
+        master = std::make_unique<TMaster_Screen>(texts, directory);
+        user.Do([&] { master->FormActivate({}); });
+        const QString site = QString::fromStdString(std::filesystem::canonical(base::SiteDirectory()));
+        Menu().Click(TMaster_Screen::kStartupBox,
+                     twtest::Box("The settings could not be saved in HALCUE.INI in C:\\WINDOWS. Files could not be "
+                                 "written in the site's directory, " +
+                                 site +
+                                 ", because its disk can hold no more files. Delete files there that are no longer "
+                                 "needed and try again. Until then, the program starts with the settings that it had "
+                                 "before."));
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    ASSERT_TRUE(answer.has_value()) << "no disk can be mounted here";
+    EXPECT_EQ(*answer, 0) << "without a free inode";
 }
 
 TEST_F(CueCards, TheCreditsNeedTheirFiveKeysInARow)

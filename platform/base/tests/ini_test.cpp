@@ -2,7 +2,14 @@
 #include "platform/base/ini.h"
 #include "testing/core/site_test.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
+
 using namespace base;
+using namespace std::string_literals;
 
 class Ini : public twtest::SiteTest {
 protected:
@@ -70,4 +77,92 @@ TEST_F(Ini, AnEditThatChangesNothingRemovesWhatAKilledSaveLeft)
     ASSERT_TRUE(SaveFile(left, "[A]\r\nOne="));
     EXPECT_TRUE(ini.WriteInt("A", "One", 1));
     EXPECT_FALSE(std::filesystem::exists(left));
+}
+
+TEST_F(Ini, TwoEditsAtOnceKeepBoth)
+{
+    Given("[A]\r\n");
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool otherChanged = false;
+    std::thread other;
+    EXPECT_TRUE(ini.Edit([&](IniText& text) {
+        text.Set("A", "One", "1");
+        other = std::thread([&] {
+            EXPECT_TRUE(ini.Edit([&](IniText& otherText) {
+                otherText.Set("A", "Two", "2");
+                const std::scoped_lock lock(mutex);
+                otherChanged = true;
+                changed.notify_one();
+            }));
+        });
+        // The other edit has read the file by now, unless it waits for this one.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return otherChanged; });
+    }));
+    other.join();
+    EXPECT_EQ(LoadFile(path), "[A]\r\nOne=1\r\nTwo=2\r\n");
+}
+
+TEST_F(Ini, UnicodeFilesAreReadBehindTheirMarkAndStayUnicode)
+{
+    const auto utf16 = [](std::u16string_view text, bool big) {
+        std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : text) {
+            const char high = static_cast<char>(c >> 8);
+            const char low = static_cast<char>(c & 0xFF);
+            bytes += big ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"\xEF\xBB\xBF[Job]\r\nPeriod=9999\r\nName=M\xC3\xBCller\r\n",
+         "\xEF\xBB\xBF[Job]\r\nPeriod=9999\r\nName=M\xC3\xBCller\r\nKey=\xC3\xA9\r\n"},
+        {utf16(u"[Job]\r\nPeriod=9999\r\nName=Müller\r\n", false),
+         utf16(u"[Job]\r\nPeriod=9999\r\nName=Müller\r\nKey=é\r\n", false)},
+        {utf16(u"[Job]\r\nPeriod=9999\r\nName=Müller\r\n", true),
+         utf16(u"[Job]\r\nPeriod=9999\r\nName=Müller\r\nKey=é\r\n", true)},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        Given(before);
+        EXPECT_EQ(ini.Read().Sections(), std::vector<std::string>{"Job"});
+        EXPECT_EQ(ini.GetInt("Job", "Period", 7), 9999);
+        EXPECT_EQ(ini.GetString("Job", "Name"), "M\xFCller");
+        EXPECT_TRUE(ini.WriteString("Job", "Key", "\xE9"));
+        EXPECT_EQ(LoadFile(path), after);
+    }
+}
+
+TEST_F(Ini, AFileThatCannotBeReadOrDecodedIsNotTakenForAnEmptyOne)
+{
+    const auto unchanged = [&](const std::string& reason) {
+        SCOPED_TRACE(reason);
+        const auto before = LoadFile(path);
+        EXPECT_FALSE(ini.TryRead());
+        EXPECT_EQ(ini.GetInt("Job", "Period", 7), 7);
+        EXPECT_FALSE(ini.WriteString("Job", "Key", "x"));
+        EXPECT_EQ(LoadFile(path), before);
+    };
+    Given("\xFF\xFE[\0J\0o\0b\0]\0\r"s);
+    unchanged("an odd length of UTF-16");
+    Given("\xEF\xBB\xBF[Job]\r\nName=M\xFCller\r\n");
+    unchanged("no UTF-8 behind its mark");
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    unchanged("a directory");
+    std::filesystem::remove(path);
+    if (::geteuid() != 0) {
+        Given("[Job]\r\nPeriod=9999\r\n");
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        unchanged("no right to read it");
+    }
+
+    EXPECT_TRUE(IniFile(SiteDirectory() / "MISSING.INI").TryRead());
+    Given("\xFF\xFE[\0J\0o\0b\0]\0\r\0\n\0N\0=\0\xA9\x03"s);
+    EXPECT_EQ(ini.GetString("Job", "N"), "?");
+    EXPECT_FALSE(ini.WriteString("Job", "Key", "x")) << "a character that the code page lacks would be lost";
 }

@@ -4,6 +4,7 @@
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/unsaved_settings.h"
 #include "standins/programs/nwadmin/main_window.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         ui::MessageBox(nullptr, *message, ui::Box::Stop);
         return EXIT_FAILURE;
     }
+    ui::TellOfUnsavedSettings(&ui::UnsavedSettingsText);
     nwadmin::MainWindow window;
     window.show();
     return QApplication::exec();

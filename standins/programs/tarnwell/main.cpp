@@ -4,6 +4,7 @@
 #include "platform/dos/site_check.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/unsaved_settings.h"
 #include "standins/programs/tarnwell/manager_window.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         ui::MessageBox(nullptr, *complaint, ui::Box::Stop);
         return EXIT_FAILURE;
     }
+    ui::TellOfUnsavedSettings(&ui::UnsavedSettingsText);
     manager::ManagerWindow window;
     ui::SetMainWindow(&window);
     window.show();

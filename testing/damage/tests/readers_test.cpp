@@ -496,7 +496,7 @@ void HomeFiles(const Run& run)
             Put(file, file == victim ? damage(home) : home);
         if (victim == files.front()) {
             const bool found = twnet::TWGetHomeDirectory("FS1").has_value();
-            return twstatus::WriteJobOptions("FS1", {}, {.deletePeriod = 1}) && found;
+            return !twstatus::WriteJobOptions("FS1", {}, {.deletePeriod = 1}) && found;
         }
         const bool found = TapeServerReadsConfiguration();
         return dos::WriteFile(views.document.GetTapeServerNlmDir() + "\\DECKHUB.BAK", "").Ok() && found;

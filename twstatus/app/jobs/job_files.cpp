@@ -54,9 +54,9 @@ private:
 
 /// A whole number of days, 0 or more, or `otherwise` when the key is missing. Nothing for any other value, so that a
 /// damaged one expires no job: not every job, and not those of a week that was never asked for either.
-std::optional<int> DeletePeriodOf(const base::IniFile& file, int otherwise)
+std::optional<int> DeletePeriodOf(const base::IniText& text, int otherwise)
 {
-    const auto stored = file.Read().Find(kSection, kDeletePeriodKey);
+    const auto stored = text.Find(kSection, kDeletePeriodKey);
     if (!stored)
         return otherwise;
     const std::string_view value = base::Trim(*stored);
@@ -143,13 +143,18 @@ JobOptions ReadJobOptions(std::string_view host)
 {
     const base::IniFile file = ConfigFile(host);
     const JobOptions defaults;
-    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig), DeletePeriodOf(file, *defaults.deletePeriod)};
+    const auto text = file.TryRead();
+    if (!text)
+        return {.viewConfig = defaults.viewConfig, .deletePeriod = std::nullopt, .unreadable = true};
+    return {file.GetInt(kSection, kViewConfigKey, defaults.viewConfig), DeletePeriodOf(*text, *defaults.deletePeriod)};
 }
 
-bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)
+std::error_code WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after)
 {
+    if (before == after)
+        return {};
     // The job window tells of options that could not be saved.
-    return before == after || ConfigFile(host).Quiet().Edit([&](base::IniText& text) {
+    return ConfigFile(host).Quiet().TryEdit([&](base::IniText& text) {
         if (after.viewConfig != before.viewConfig)
             text.Set(kSection, kViewConfigKey, std::to_string(after.viewConfig));
         if (after.deletePeriod != before.deletePeriod && after.deletePeriod)

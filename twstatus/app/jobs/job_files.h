@@ -20,14 +20,16 @@ inline constexpr int kNoExpiry = std::numeric_limits<int>::max();
 /// Section "JobStatus" of the host server's TWCONFIG.INI.
 struct JobOptions {
     int viewConfig = twdlgs5::kViewAll;
-    /// Nothing while the file holds a value that is no whole number of days. No job expires then.
+    /// Nothing while the file holds a value that is no whole number of days, or cannot be read. No job expires then.
     std::optional<int> deletePeriod = 7;
+    /// The file is there but cannot be read, so that the others are the defaults.
+    bool unreadable = false;
 
     bool operator==(const JobOptions&) const = default;
 };
 
 JobOptions ReadJobOptions(std::string_view host);
-/// Writes the values that differ from those before: all of them, or with false none.
-bool WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after);
+/// Writes the values that differ from those before: all of them, or with an error none.
+std::error_code WriteJobOptions(std::string_view host, const JobOptions& before, const JobOptions& after);
 
 } // namespace twstatus

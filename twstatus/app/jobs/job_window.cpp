@@ -157,8 +157,13 @@ void CJSWnd::EditOptions()
     if (!twdlgs5::JSFVIEWCONFIGDLG(this, options_.viewConfig, deletePeriod, host_))
         return;
     options_.deletePeriod = deletePeriod;
-    if (WriteJobOptions(host_, savedOptions_, options_))
+    const std::error_code error = WriteJobOptions(host_, savedOptions_, options_);
+    if (!error)
         savedOptions_ = options_;
+    else if (base::IsDiskFull(error))
+        ui::MessageBox(this,
+                       base::FormatText(TWLOADSTRING(Text::JobOptionsOnFullDisk), host_, base::UnwrittenFilesText()),
+                       Box::Exclamation);
     else
         _TARNWELLMSGBOX3(this, Text::JobOptionsNotSaved, Box::Exclamation, base::ToQString(host_));
 }
@@ -206,7 +211,8 @@ void CJSWnd::SetPaneLayout(Layout layout)
 
 void CJSWnd::ReportUnreadablePeriod()
 {
-    _TARNWELLMSGBOX3(this, Text::DeletePeriodUnreadable, Box::Exclamation, base::ToQString(host_));
+    const Text text = options_.unreadable ? Text::JobConfigUnreadable : Text::DeletePeriodUnreadable;
+    _TARNWELLMSGBOX3(this, text, Box::Exclamation, base::ToQString(host_));
 }
 
 void CJSWnd::ReportLostHost()

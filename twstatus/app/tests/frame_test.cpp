@@ -170,11 +170,15 @@ TEST_F(MainFrame, ClosingAsksAndIsDoneByTheTimer)
     EXPECT_EQ(dos::Profile("C:\\TARNWELL\\TWSTATUS.INI").GetInt("Settings", "PrevStat", -1), 1);
 }
 
-TEST_F(MainFrame, APlacementThatCannotBeSavedIsNamedWithItsDirectory)
+TEST_F(MainFrame, APlacementThatCannotBeSavedIsNamedWithItsDirectoryAndWhatRanOut)
 {
     ASSERT_TRUE(Start());
     const auto told = [](const char* directory) {
-        return base::FormatText(TWLOADSTRING(Text::SettingsOnFullDisk), "TWSTATUS.INI", directory);
+        const QString site = QString::fromStdString(std::filesystem::canonical(base::SiteDirectory()));
+        return base::FormatText(TWLOADSTRING(Text::SettingsOnFullDisk), "TWSTATUS.INI", directory,
+                                "Files could not be written in the site's directory, " + site +
+                                    ", because one of them would grow beyond the file size limit that this program "
+                                    "was started with. Start it again without that limit.");
     };
     const twtest::FullDisk full;
     user.Run(Command::Exit, Box("Exit Job Status"));

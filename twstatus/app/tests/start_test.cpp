@@ -113,7 +113,7 @@ TEST_F(Startup, AFullDiskIsNotTakenForServersWithoutTheProduct)
         EXPECT_FALSE(Start({},
                            twtest::BoxWith(QString::fromStdString(base::RuntimeDirectory()) +
                                            ", because one of them would grow beyond the file size limit"),
-                           BoxWith("TWSTATUS.INI in C:\\WINDOWS, because")));
+                           BoxWith("TWSTATUS.INI in C:\\WINDOWS. Files could not be written in the site's directory")));
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().HostServer(), "FS1");

@@ -107,7 +107,12 @@ TEST_F(Application, ARecentFileThatCannotBeStoredIsToldOfAtTheEnd)
     Start({});
     Exit();
     Start({"-spawn"});
-    const QString told = base::FormatText(LoadResString(Text::SettingsOnFullDisk), "UNITDESK.INI", "C:\\WINDOWS");
+    const QString told = base::FormatText(
+        LoadResString(Text::SettingsOnFullDisk), "UNITDESK.INI", "C:\\WINDOWS",
+        "Files could not be written in the site's directory, " +
+            QString::fromStdString(std::filesystem::canonical(base::SiteDirectory())) +
+            ", because one of them would grow beyond the file size limit that this program was started with. Start "
+            "it again without that limit.");
     {
         const twtest::FullDisk full;
         user.Run(Command::FileOpen, [&](Dialog& dialog) {

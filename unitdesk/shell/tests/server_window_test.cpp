@@ -256,7 +256,12 @@ TEST_F(ServerWindows, SettingsThatCannotBeStoredAreNamedWithTheirDirectoryAndLos
         return base::FormatText(LoadResString(text), file, "C:\\WINDOWS");
     };
     StartOnDemoServer();
-    const QString deckhub = unsaved(Text::SettingsOnFullDisk, "DECKHUB.INI");
+    const QString deckhub = base::FormatText(
+        LoadResString(Text::SettingsOnFullDisk), "DECKHUB.INI", "C:\\WINDOWS",
+        "Files could not be written in the site's directory, " +
+            QString::fromStdString(std::filesystem::canonical(base::SiteDirectory())) +
+            ", because one of them would grow beyond the file size limit that this program was started with. Start "
+            "it again without that limit.");
     Exit();
     const auto stored = [] { return Settings().GetString(kPreferences, "Toolbar"); };
     const std::string before = Settings().Read().Content();

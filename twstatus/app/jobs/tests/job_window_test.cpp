@@ -172,6 +172,26 @@ TEST_F(JobWindow, ADeletePeriodThatCannotBeReadExpiresNothingAndSaysSo)
     EXPECT_EQ(base::IniFile(fs1.Locate(kConfigFile)).GetString("JobStatus", "DeletePeriod"), "40");
 }
 
+TEST_F(JobWindow, AConfigurationBehindAByteOrderMarkOrUnreadableExpiresNothingThatItKeeps)
+{
+    const std::string utf16 = [] {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : std::string_view("[JobStatus]\r\nDeletePeriod=9999\r\n"))
+            bytes += std::string{c, '\0'};
+        return bytes;
+    }();
+    for (const std::string& content : {std::string("\xEF\xBB\xBF[JobStatus]\r\nDeletePeriod=9999\r\n"), utf16}) {
+        fs1.AddFile(kConfigFile, content);
+        EXPECT_EQ(ReadJobOptions("FS1").deletePeriod, 9999) << content;
+    }
+
+    JobLog({.jobId = 21}).Store(fs1, base::Now().addDays(-30));
+    std::filesystem::remove(fs1.Locate(kConfigFile));
+    std::filesystem::create_directory(fs1.Locate(kConfigFile));
+    Open("FS1", BoxWith("TWCONFIG.INI on FS1 cannot be read, so no job information is deleted"));
+    EXPECT_EQ(JobIds(), "21 13 12 11");
+}
+
 TEST_F(JobWindow, AListedNameCannotSteerADeletion)
 {
     fs1.AddFile("SYS:SYSTEM\\VICTIM.STS", "v")
@@ -258,6 +278,12 @@ TEST_F(JobWindow, OptionsWriteOnlyWhatChangedAndSayWhenTheyCannot)
         dialog.Ok();
     };
     user.Run(Command::JobOptions, chooseErrors, BoxWith("could not be saved"));
+    EXPECT_EQ(config.GetInt("JobStatus", "ViewConfig", -1), -1);
+    base::FailNext("SaveFile", ENOSPC);
+    user.Run(
+        Command::JobOptions, [](Dialog& dialog) { dialog.Ok(); },
+        BoxWith("on FS1. Files could not be written in the site's directory, " +
+                QString::fromStdString(base::SiteDirectory()) + ", because its disk is full."));
     EXPECT_EQ(config.GetInt("JobStatus", "ViewConfig", -1), -1);
 
     user.Run(Command::JobOptions, [](Dialog& dialog) { dialog.Ok(); });
