@@ -43,11 +43,12 @@ Group ParseEntry(const base::IniText& file, const std::string& entry)
 
 constexpr char kReadSchema[] = "CREATE TABLE IF NOT EXISTS tape_configurations(server TEXT PRIMARY KEY, digest BLOB)";
 
-/// The content of DECKHUB.CFG; none when there is no such file or it cannot be read.
+/// The content of DECKHUB.CFG, as every INI file is read; none when there is no such file or it cannot be read.
 std::optional<std::string> LoadConfiguration(std::string_view server)
 {
     const auto path = FindInHome(server, "NLM\\DECKHUB.CFG");
-    return path ? base::LoadFile(*path) : std::nullopt;
+    const auto file = path ? base::IniFile(*path).TryRead() : std::nullopt;
+    return file ? std::optional(file->Content()) : std::nullopt;
 }
 
 base::Bytes DigestOf(const std::string& content)
