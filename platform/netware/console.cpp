@@ -39,7 +39,7 @@ void CreateNetwork(int passwordRounds)
         for (const std::string suffix : {"", "-journal"})
             std::filesystem::remove(base::HostPath(live) += suffix, error);
     }
-    sql::Database database(NetworkFile(), sql::OpenMode::Create, base::FileAccess::OwnerOnly);
+    sql::Database database(NetworkFile(), sql::OpenMode::Create, kSiteFileAccess);
     sql::Transaction transaction(database);
     database.ExecuteScript(kTables);
     database.Execute("INSERT INTO workstation(password_rounds) VALUES(?)", passwordRounds);

@@ -14,6 +14,9 @@
 namespace nw {
 
 base::HostPath NetworkFile();
+/// The mode of the site's own databases, network.db and those beside it: they hold the bindery's password hashes, the
+/// workstation's logins and what the servers have, which are only for the programs of the site's user.
+inline constexpr base::FileAccess kSiteFileAccess = base::FileAccess::OwnerOnly;
 /// What the servers keep only in memory, such as semaphores: a file of the site's in the user's runtime directory,
 /// which lasts until the machine stops. Empty when there is no such directory, and each process keeps its own.
 base::HostPath LiveFile();
