@@ -21,6 +21,9 @@ inline constexpr base::FileAccess kSiteFileAccess = base::FileAccess::OwnerOnly;
 /// which lasts until the machine stops. Empty when there is no such directory, and each process keeps its own.
 base::HostPath LiveFile();
 bool HasNetwork();
+/// Takes away what the servers of the current site keep in memory, so that they start again with the network that
+/// is stored: a network made anew under the name of another begins with servers that hold nothing yet.
+void ForgetLiveState();
 
 /// This process's connection to the current site's file; ask anew for each call. Throws sql::Error.
 sql::Database& NetworkDatabase();
