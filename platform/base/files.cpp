@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -54,7 +55,7 @@ bool IsSameFile(const struct stat& a, const struct stat& b)
 std::error_code OpenTemporary(const HostPath& temporary, Handle& handle)
 {
     for (;;) {
-        handle.Reset(::open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+        handle.Reset(::open(temporary.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyMode));
         if (!handle || ::flock(handle.Get(), LOCK_EX) != 0)
             return LastError();
         // The save that held the lock may have moved the file into place, or removed it.
@@ -90,19 +91,40 @@ HostPath Target(const HostPath& path)
     return error ? path : target;
 }
 
-/// Gives the new content the mode that the old one had, or the mode of a new file.
+/// The mode of a new file, less the umask. Only the kernel's account of the process tells the umask without setting it,
+/// which would change it for the other threads for a moment.
+mode_t NewFileMode()
+{
+    constexpr mode_t kUsualUmask = 022;
+    mode_t umask = kUsualUmask;
+    const Handle status(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    std::string text(4096, '\0');
+    const ssize_t size = status ? ::read(status.Get(), text.data(), text.size()) : -1;
+    text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (const std::size_t line = text.find("\nUmask:"); line != std::string::npos)
+        umask = static_cast<mode_t>(std::strtoul(text.c_str() + line + 7, nullptr, 8)) & 0777;
+    return kNewFileMode & ~umask;
+}
+
+/// Gives the temporary file the mode that the old file had, or the mode of a new file.
 std::error_code SetMode(int handle, const HostPath& path, FileAccess access)
 {
-    struct stat old {};
-    if (access == FileAccess::OwnerOnly)
-        return ::fchmod(handle, kOwnerOnlyMode) == 0 ? std::error_code() : LastError();
-    if (::stat(path.c_str(), &old) != 0)
-        return errno == ENOENT ? std::error_code() : LastError();
-    if (!S_ISREG(old.st_mode))
-        return std::make_error_code(std::errc::is_a_directory);
-    if (::access(path.c_str(), W_OK) != 0)
-        return LastError();
-    return ::fchmod(handle, old.st_mode & 07777) == 0 ? std::error_code() : LastError();
+    mode_t mode = kOwnerOnlyMode;
+    if (access != FileAccess::OwnerOnly) {
+        struct stat old {};
+        const bool found = ::stat(path.c_str(), &old) == 0;
+        if (!found && errno != ENOENT)
+            return LastError();
+        if (!found)
+            mode = NewFileMode();
+        else if (!S_ISREG(old.st_mode))
+            return std::make_error_code(std::errc::is_a_directory);
+        else if (::access(path.c_str(), W_OK) != 0)
+            return LastError();
+        else
+            mode = old.st_mode & 07777;
+    }
+    return ::fchmod(handle, mode) == 0 ? std::error_code() : LastError();
 }
 
 std::error_code Replace(const HostPath& path, std::string_view content, FileAccess access)
@@ -111,13 +133,13 @@ std::error_code Replace(const HostPath& path, std::string_view content, FileAcce
     Handle file;
     if (const std::error_code error = OpenTemporary(temporary, file))
         return error;
-    std::error_code error;
-    if (::ftruncate(file.Get(), 0) != 0 || !WriteAll(file.Get(), content))
+    // The file is made for its owner only, and takes its own mode before its first byte. What a killed save left in it
+    // goes first, since that mode may let others read it.
+    std::error_code error = ::ftruncate(file.Get(), 0) == 0 ? SetMode(file.Get(), path, access) : LastError();
+    if (!error && !WriteAll(file.Get(), content))
         error = LastError();
-    else if (const auto code = InjectedFault("SaveFile"))
+    if (const auto code = error ? std::nullopt : InjectedFault("SaveFile"))
         error = {*code, std::generic_category()};
-    else
-        error = SetMode(file.Get(), path, access);
     if (!error && (::fsync(file.Get()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0))
         error = LastError();
     // Still under the lock, so no other save is using it.

@@ -33,13 +33,8 @@ std::string ServerName(std::string_view server)
 void CreateNetwork(int passwordRounds)
 {
     create_directories(base::SiteDirectory());
-    // A network made anew under the same name starts with servers that hold nothing yet.
-    std::error_code error;
-    if (const base::HostPath live = LiveFile(); !live.empty()) {
-        for (const std::string suffix : {"", "-journal"})
-            std::filesystem::remove(base::HostPath(live) += suffix, error);
-    }
-    sql::Database database(NetworkFile(), sql::OpenMode::Create, base::FileAccess::OwnerOnly);
+    ForgetLiveState();
+    sql::Database database(NetworkFile(), sql::OpenMode::Create, kSiteFileAccess);
     sql::Transaction transaction(database);
     database.ExecuteScript(kTables);
     database.Execute("INSERT INTO workstation(password_rounds) VALUES(?)", passwordRounds);

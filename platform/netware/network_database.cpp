@@ -49,6 +49,16 @@ base::HostPath LiveFile()
     return directory / ("network-" + digest.first(6).toHex().toStdString() + "." + base::BootId() + ".db");
 }
 
+void ForgetLiveState()
+{
+    const base::HostPath live = LiveFile();
+    if (live.empty())
+        return;
+    std::error_code error;
+    for (const std::string suffix : {"", "-journal"})
+        std::filesystem::remove(base::HostPath(live) += suffix, error);
+}
+
 bool HasNetwork()
 {
     std::error_code error;

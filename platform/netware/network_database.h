@@ -14,10 +14,16 @@
 namespace nw {
 
 base::HostPath NetworkFile();
+/// The mode of the site's own databases, network.db and those beside it: they hold the bindery's password hashes, the
+/// workstation's logins and what the servers have, which are only for the programs of the site's user.
+inline constexpr base::FileAccess kSiteFileAccess = base::FileAccess::OwnerOnly;
 /// What the servers keep only in memory, such as semaphores: a file of the site's in the user's runtime directory,
 /// which lasts until the machine stops. Empty when there is no such directory, and each process keeps its own.
 base::HostPath LiveFile();
 bool HasNetwork();
+/// Takes away what the servers of the current site keep in memory, so that they start again with the network that
+/// is stored: a network made anew under the name of another begins with servers that hold nothing yet.
+void ForgetLiveState();
 
 /// This process's connection to the current site's file; ask anew for each call. Throws sql::Error.
 sql::Database& NetworkDatabase();

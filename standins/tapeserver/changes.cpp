@@ -113,7 +113,7 @@ bool WasMade(std::int64_t change)
 std::int64_t NoteChange(const Hardware& hardware, Place place, const Medium& before, const Medium& after)
 {
     const auto number = static_cast<std::int64_t>(QRandomGenerator::system()->generate64() >> 1);
-    sql::Database file(ChangesFile(), sql::OpenMode::Create);
+    sql::Database file(ChangesFile(), sql::OpenMode::Create, nw::kSiteFileAccess);
     file.ExecuteScript(kSchema);
     file.Execute("INSERT INTO changes VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", number,
                  hardware.Server(), place.device, place.slot, before.name, before.id, before.sequence, before.serial,

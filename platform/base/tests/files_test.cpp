@@ -2,6 +2,7 @@
 #include "platform/base/unwritten.h"
 
 #include "testing/core/full_disk.h"
+#include "testing/core/kill_at.h"
 #include "testing/core/site_test.h"
 #include "testing/core/small_disk.h"
 
@@ -9,11 +10,8 @@
 #include <csignal>
 
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,44 +20,13 @@ namespace base {
 namespace {
 
 using testing::ElementsAre;
+using twtest::Call;
 
-// The filter speaks the system calls of x86-64 by number.
-#if defined(__x86_64__)
-/// A system call, and for an open only one that may create the file.
-struct Call {
-    const char* name;
-    std::vector<int> numbers;
-    bool creating = false;
-};
-
-/// From now on the process is killed when it makes the call.
-bool KillAt(const Call& call)
+mode_t ModeOf(const HostPath& path)
 {
-    std::vector<sock_filter> filter = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    };
-    const auto matched = static_cast<std::uint8_t>(call.numbers.size());
-    for (std::size_t index = 0; index < call.numbers.size(); ++index) {
-        const auto ahead = static_cast<std::uint8_t>(matched - index - 1);
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call.numbers[index]),
-                                  static_cast<std::uint8_t>(ahead + 1), 0));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    if (call.creating) {
-        // The flags of openat.
-        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 1, 0));
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
-
-#endif
 
 class Files : public twtest::SiteTest {
 protected:
@@ -76,6 +43,7 @@ protected:
     const HostPath path = directory / "TEST.INI";
 };
 
+// The filter speaks the system calls of x86-64 by number.
 #if defined(__x86_64__)
 TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSaveKeeps)
 {
@@ -88,16 +56,26 @@ TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSav
         {"sync", {SYS_fsync, SYS_fdatasync}},
         {"rename", {SYS_rename, SYS_renameat, SYS_renameat2}},
     };
+    const HostPath temporary = HostPath(path).concat(kTemporarySuffix);
+    const std::string secret(100'000, 'x');
     ASSERT_TRUE(SaveFile(path, "[A]\r\nOne=1\r\n"));
     for (const Call& call : calls) {
         SCOPED_TRACE(call.name);
+        // What a save that others may read was killed in; the owner's secret is saved over it.
+        ASSERT_TRUE(SaveFile(temporary, "[A]\r\nOne=0\r\n"));
+        ASSERT_EQ(::chmod(temporary.c_str(), 0644), 0);
         const pid_t saver = ::fork();
         if (saver == 0)
-            std::_Exit(KillAt(call) && SaveFile(path, std::string(100'000, 'x')) ? 0 : 1);
+            std::_Exit(twtest::KillAt(call) && SaveFile(path, secret, FileAccess::OwnerOnly) ? 0 : 1);
         int status = 0;
         ASSERT_EQ(::waitpid(saver, &status, 0), saver);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed";
         EXPECT_EQ(LoadFile(path), "[A]\r\nOne=1\r\n");
+        // Not a byte of it is ever to be read by others, even after the kill.
+        if (LoadFile(temporary).value_or("").find('x') != std::string::npos)
+            EXPECT_EQ(ModeOf(temporary), 0600);
+        else
+            EXPECT_THAT(LoadFile(temporary).value_or(""), testing::AnyOf("", "[A]\r\nOne=0\r\n"));
 
         // The next edit of the file takes it away, even one that changes nothing.
         RemoveUnfinishedSave(path);
@@ -109,6 +87,22 @@ TEST_F(Files, ASaveKilledAtAnyOfItsCallsLeavesTheOldFileAndNothingThatTheNextSav
 }
 
 #endif
+
+TEST_F(Files, ASavedFileTakesTheModeOfItsKindAlsoOverWhatAKilledSaveLeft)
+{
+    const mode_t umask = ::umask(027);
+    const HostPath file = directory / "NEW.INI";
+    const HostPath temporary = HostPath(file).concat(kTemporarySuffix);
+    ASSERT_TRUE(SaveFile(temporary, "what a killed save of a secret left", FileAccess::OwnerOnly));
+    EXPECT_TRUE(SaveFile(file, "new"));
+    EXPECT_EQ(ModeOf(file), 0640) << "a new file, less the umask";
+    ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+    EXPECT_TRUE(SaveFile(file, "again"));
+    EXPECT_EQ(ModeOf(file), 0604) << "a file keeps its mode";
+    EXPECT_TRUE(SaveFile(file, "secret", FileAccess::OwnerOnly));
+    EXPECT_EQ(ModeOf(file), 0600);
+    ::umask(umask);
+}
 
 TEST_F(Files, ASaveWaitsForAnotherOfTheSameFile)
 {

@@ -1,6 +1,6 @@
-// mksite DIRECTORY: makes the demo site in a directory that is empty or does not exist yet, or anew in one where an
-// earlier run was stopped before it finished.
+// mksite DIRECTORY: makes the demo site in a directory that is empty or does not exist yet.
 
+#include "platform/base/directory_lock.h"
 #include "platform/base/locations.h"
 #include "platform/dos/site_check.h"
 #include "platform/netware/network_database.h"
@@ -13,6 +13,8 @@
 #include <csignal>
 #include <iostream>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,42 +41,59 @@ bool IsFullDisk(const std::exception& failure, int lastError)
     return refusal && refusal->code == nw::kInsufficientSpace;
 }
 
-/// Removes all that the directory holds but the file `kept`.
-void EmptyBut(const fs::path& directory, const fs::path& kept)
+/// A directory that cannot be replaced by one moved there: the top of a mounted file system.
+bool IsMountPoint(const fs::path& directory)
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-        if (entry.path() != kept)
-            remove_all(entry.path());
-    }
+    struct stat own {};
+    struct stat above {};
+    return ::stat(directory.c_str(), &own) == 0 && ::stat(directory.parent_path().c_str(), &above) == 0 &&
+           own.st_dev != above.st_dev;
 }
 
-/// A kill at any moment leaves the directory empty, whole, or marked as unfinished, and a marked one is made anew.
-/// It is left empty when the site cannot be made, so that it can be tried again.
-void Build(const fs::path& directory)
+/// The site is made beside the directory and moved into place last, so that a kill at any moment leaves the directory
+/// as it was, missing or empty, and at most a directory of mksite's own beside it, which the next run removes. Nothing
+/// else is ever removed.
+void Build(const fs::path& requested)
 {
-    const fs::path mark = directory / dos::kUnfinishedSiteMark;
-    if (exists(directory) && !(is_directory(directory) && (is_empty(directory) || exists(mark))))
+    const fs::path directory = dos::PlaceOfSite(requested);
+    const bool existed = exists(directory);
+    if (existed && !(is_directory(directory) && is_empty(directory)))
         throw std::runtime_error("it is not an empty directory");
-    create_directories(directory);
-    // The mark goes first and leaves last, so that a site is never seen whole before it is.
-    if (!exists(mark) && !base::SaveFile(mark, "mksite is making this site, or was stopped while it did.\n"
-                                               "Run mksite on this directory again to make it anew.\n"))
-        throw std::system_error(errno, std::generic_category(), "cannot write " + mark.string());
-    EmptyBut(directory, mark);
-    qputenv("TARNWELL_SITE", directory.c_str());
+    if (existed && IsMountPoint(directory))
+        throw std::runtime_error("it is the top of a mounted file system, onto which mksite cannot move the site that "
+                                 "it makes beside it. Name a new directory inside it");
+    create_directories(directory.parent_path());
+    for (const fs::path& leftover : dos::StoppedSitesInMaking(directory))
+        remove_all(leftover);
+
+    const fs::path making = dos::SiteInMaking(directory);
+    if (!create_directory(making))
+        throw std::runtime_error("there is a directory " + making.string() + " already");
     try {
+        const base::DirectoryLock held(making);
+        qputenv("TARNWELL_SITE", making.c_str());
         site::CreateNetwork(nw::console::kFullPasswordRounds);
         demo::BuildSite();
+        nw::ForgetLiveState();
+        if (existed)
+            permissions(making, status(directory).permissions());
+        // Servers that an earlier site of that name had are not this site's.
+        qputenv("TARNWELL_SITE", directory.c_str());
+        nw::ForgetLiveState();
+        if (::rename(making.c_str(), directory.c_str()) != 0) {
+            if (errno == ENOTEMPTY || errno == EEXIST)
+                throw std::runtime_error("it is not an empty directory any more");
+            throw std::system_error(errno, std::generic_category(), "cannot move " + making.string() + " there");
+        }
     } catch (const std::exception& failure) {
         const bool full = IsFullDisk(failure, errno);
-        EmptyBut(directory, mark);
-        remove(mark);
+        std::error_code ignored;
+        remove_all(making, ignored);
         if (full)
             throw std::runtime_error("the disk is full, or a file has reached the size limit that ulimit -f sets. "
                                      "Free some space or raise the limit, and run mksite again.");
         throw;
     }
-    remove(mark);
 }
 
 } // namespace
@@ -82,12 +101,11 @@ void Build(const fs::path& directory)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    // A file past the size limit then fails its write, as on a full disk, and the directory is left empty.
+    // A file past the size limit then fails its write, as on a full disk, and the directory is left as it was.
     std::signal(SIGXFSZ, SIG_IGN);
     const fs::path usualSite = base::SiteDirectory();
     if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
-        std::cerr << "usage: mksite DIRECTORY\nMakes the demo site in an empty or new directory, or anew in one where "
-                     "mksite was stopped.\n"
+        std::cerr << "usage: mksite DIRECTORY\nMakes the demo site in an empty or new directory.\n"
                   << "The programs look for their site in " << usualSite.string() << ".\n";
         return kUsageError;
     }

@@ -282,6 +282,9 @@ TEST_F(TapeLink, FormatAndEraseKeepTheDatabaseInStep)
     EXPECT_EQ(Do(Code::Format, NewMediumRequestBlock{4, {"NEW", "1007", "DAILY", 1741996800, 0x13}}.Encode()),
               Status::Success);
     EXPECT_EQ(record().mediaId, At({4})->id);
+    EXPECT_EQ(status(nw::NetworkFile().parent_path() / "tape_changes.db").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "a database of the site, as network.db";
     EXPECT_EQ(record().expires.ToQDate(), QDate(2025, 3, 15));
     EXPECT_EQ(records::Load<records::PoolRecord>(Database()).at(record().poolId - 1).nextSerial, "1008");
 
