@@ -70,10 +70,15 @@ bool IsEmptyOrMissing(const fs::path& directory)
 /// A site that is not there yet, or that mksite did not finish.
 std::optional<QString> SiteToMakeMessage()
 {
-    if (nw::HasNetwork())
-        return std::nullopt;
     const base::HostPath site = base::SiteDirectory();
     const auto say = [&](const char* text) { return QString(text).arg(QString::fromStdString(site), MksiteCommand()); };
+    if (nw::HasNetwork()) {
+        // An earlier mksite made the site where it stands, marked so until its last file.
+        if (std::error_code error; !exists(site / "UNFINISHED", error))
+            return std::nullopt;
+        return say("The site in %1 is not finished: an earlier mksite was stopped while it made it.\n\n"
+                   "Remove that directory, and make the site anew with\n\n    %2 \"%1\"");
+    }
     if (!IsEmptyOrMissing(site))
         return say("There is no site in %1, and mksite makes one only in an empty directory.\n\n"
                    "Make a demo site in a new directory with\n\n    %2 DIRECTORY\n\n"

@@ -163,6 +163,15 @@ TEST_F(MksiteStopped, KeepsWhatItDidNotMakeAndRemovesOnlyWhatAStoppedRunLeftBesi
     EXPECT_EQ(Beside(), beside);
 }
 
+TEST_F(MksiteStopped, ASiteThatAnEarlierMksiteMarkedUnfinishedIsNotOpened)
+{
+    ASSERT_EQ(RunMksite(), 0);
+    EXPECT_EQ(dos::MissingSiteMessage(), std::nullopt);
+    ASSERT_TRUE(base::SaveFile(site / "UNFINISHED", ""));
+    EXPECT_THAT(dos::MissingSiteMessage()->toStdString(),
+                AllOf(HasSubstr("not finished"), HasSubstr("Remove that directory"), HasSubstr(mksite + " \"")));
+}
+
 TEST_F(MksiteStopped, NamesAMountedFileSystemThatItCannotMoveTheSiteOnto)
 {
     const base::HostPath disk = site.parent_path() / "disk";
