@@ -305,6 +305,7 @@ Listener::~Listener()
 {
     for (QLocalSocket* socket : peers_->findChildren<QLocalSocket*>())
         socket->disconnect();
+    acceptAgain_.reset();
     incoming_.reset();
     if (path_.empty())
         return;
@@ -373,6 +374,10 @@ bool Listener::Listen(const base::HostPath& path)
     inode_ = status.st_ino;
     incoming_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
     QObject::connect(incoming_.get(), &QSocketNotifier::activated, peers_.get(), [this] { Accept(); });
+    acceptAgain_ = std::make_unique<QTimer>();
+    acceptAgain_->setSingleShot(true);
+    acceptAgain_->setInterval(kAcceptAgain);
+    QObject::connect(acceptAgain_.get(), &QTimer::timeout, incoming_.get(), [this] { incoming_->setEnabled(true); });
     return true;
 }
 
@@ -386,8 +391,7 @@ void Listener::Accept()
             // Out of descriptors or memory: the peer stays in the backlog, and the listener tries again a little later.
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 incoming_->setEnabled(false);
-                QTimer::singleShot(kAcceptAgain, incoming_.get(),
-                                   [notifier = incoming_.get()] { notifier->setEnabled(true); });
+                acceptAgain_->start();
             }
             return;
         }

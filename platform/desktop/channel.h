@@ -12,6 +12,7 @@
 
 class QLocalSocket;
 class QSocketNotifier;
+class QTimer;
 
 namespace desktop {
 
@@ -78,6 +79,8 @@ private:
     /// The parent of the peers' sockets.
     std::unique_ptr<QObject> peers_;
     std::unique_ptr<QSocketNotifier> incoming_;
+    /// Runs while the listener waits for descriptors to be freed.
+    std::unique_ptr<QTimer> acceptAgain_;
     int descriptor_ = -1;
     Peer lastPeer_ = 0;
     /// The socket's file, which the listener removes only while it is still its own.

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
 
@@ -362,6 +363,11 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     // The program runs out of descriptors while a peer waits to be taken on.
     RawPeer waiting("many");
     ASSERT_TRUE(waiting.Connected());
+    // The sanitizers need a descriptor the first time that they check a call on an object of a type.
+    QSocketNotifier(0, QSocketNotifier::Read).setEnabled(false);
+    QTimer warm;
+    warm.start(1);
+    ProcessEventsFor(std::chrono::milliseconds(20));
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlimit lower{std::min<rlim_t>(limit.rlim_cur, 4096), limit.rlim_max};
