@@ -12,12 +12,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <atomic>
 #include <deque>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,6 +32,10 @@ namespace {
 constexpr std::size_t kLengthSize = 4;
 constexpr std::size_t kLargestPacket = 64 * 1024;
 constexpr int kSocketTimeout = 1000;
+/// A peer that leaves more of its answers unread is dropped.
+constexpr qint64 kMostUnread = 64 * 1024;
+/// How long a listener that cannot accept a peer, for want of descriptors, waits before it tries again.
+constexpr std::chrono::milliseconds kAcceptAgain{100};
 
 std::string WithLength(std::string_view content)
 {
@@ -38,7 +44,8 @@ std::string WithLength(std::string_view content)
     return std::string(base::AsText(length)).append(content);
 }
 
-bool Write(QLocalSocket& socket, const Packet& packet)
+/// Leaves the packet to the socket, without waiting for it to go; false when it is too large or the peer has gone.
+bool Send(QLocalSocket& socket, const Packet& packet)
 {
     std::string fields;
     for (const std::string& field : packet)
@@ -47,7 +54,22 @@ bool Write(QLocalSocket& socket, const Packet& packet)
         return false;
     socket.write(QByteArray::fromStdString(WithLength(fields)));
     socket.flush();
-    return socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kSocketTimeout);
+    return true;
+}
+
+/// Waits a while for the packet to go, as a caller does.
+bool Write(QLocalSocket& socket, const Packet& packet)
+{
+    return Send(socket, packet) && (socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kSocketTimeout));
+}
+
+/// Whether the peer has closed its end. The socket cannot tell while its read buffer is full, since it reads no more.
+bool HasGone(QLocalSocket& socket)
+{
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return true;
+    pollfd descriptor{.fd = static_cast<int>(socket.socketDescriptor()), .events = POLLRDHUP};
+    return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 /// Nothing while the packet is incomplete; an empty packet when the bytes are none.
@@ -82,18 +104,33 @@ struct Link {
     QPointer<QLocalSocket> socket;
     std::shared_ptr<Listening> listening;
     Listener::Peer peer;
+    /// In the queue of turns.
     bool waiting = false;
+    /// The answer to its last packet is still to come.
+    bool answering = false;
     bool gone = false;
 };
 
-/// What the peers of one listener share. Its handler runs for one packet at a time: a packet that comes while it runs,
-/// in an event loop of a box or a window that it opens, waits for it on any connection, so that boxes come one after
-/// another and never one inside the other. The peers take turns, a packet each, in the order in which they sent.
+/// What the peers of one listener share. The peers take turns, a packet each, in the order in which they sent; a peer
+/// whose answer is still to come leaves its turns to the others until it has it.
 struct Listening {
     Listener::Handlers handlers;
-    bool busy = false;
     bool turnPosted = false;
     std::deque<std::weak_ptr<Link>> turns;
+};
+
+struct Listener::Answer::Pending {
+    std::weak_ptr<Link> link;
+    bool given = false;
+    /// The handler has returned without it.
+    bool late = false;
+
+    Pending(std::weak_ptr<Link> link) : link(std::move(link)) {}
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    ~Pending() { Give({}); }
+
+    void Give(const Packet& answer);
 };
 
 namespace {
@@ -104,7 +141,7 @@ void TakeTurn(const std::shared_ptr<Listening>& listening);
 /// next packet can open another.
 void PostTurn(const std::shared_ptr<Listening>& listening)
 {
-    if (listening->turns.empty() || std::exchange(listening->turnPosted, true))
+    if (listening->turns.empty() || !QCoreApplication::instance() || std::exchange(listening->turnPosted, true))
         return;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -117,11 +154,29 @@ void PostTurn(const std::shared_ptr<Listening>& listening)
         Qt::QueuedConnection);
 }
 
+/// The peer waits for its turn, unless it does already.
+void Queue(const std::shared_ptr<Link>& link)
+{
+    if (!std::exchange(link->waiting, true))
+        link->listening->turns.push_back(link);
+}
+
+void Handle(const std::shared_ptr<Link>& link, const Packet& packet)
+{
+    const Listener::Handlers& handlers = link->listening->handlers;
+    link->answering = true;
+    const auto pending = std::make_shared<Listener::Answer::Pending>(link);
+    const Listener::Answer answer(pending);
+    if (handlers.receiveLater)
+        handlers.receiveLater(link->peer, packet, answer);
+    else
+        answer(handlers.receive(link->peer, packet));
+    pending->late = true;
+}
+
 /// Serves one packet of the next peer in turn, or sees it off when it has left.
 void TakeTurn(const std::shared_ptr<Listening>& listening)
 {
-    if (listening->busy)
-        return;
     std::shared_ptr<Link> link;
     while (!link && !listening->turns.empty()) {
         link = listening->turns.front().lock();
@@ -130,19 +185,13 @@ void TakeTurn(const std::shared_ptr<Listening>& listening)
     if (!link)
         return;
     link->waiting = false;
-    if (link->gone || !link->socket)
+    if (link->gone || !link->socket || link->answering)
         return PostTurn(listening);
 
     if (const auto packet = Read(*link->socket); packet && packet->empty()) {
         link->socket->abort();
     } else if (packet) {
-        listening->busy = true;
-        const Packet answer = listening->handlers.receive(link->peer, *packet);
-        listening->busy = false;
-        if (link->socket && !answer.empty())
-            Write(*link->socket, answer);
-        if (link->socket && !std::exchange(link->waiting, true))
-            listening->turns.push_back(link);
+        Handle(link, *packet);
         return PostTurn(listening);
     }
     if (link->socket && link->socket->state() == QLocalSocket::UnconnectedState) {
@@ -159,10 +208,40 @@ void Serve(const std::shared_ptr<Link>& link)
 {
     if (link->gone)
         return;
-    if (!std::exchange(link->waiting, true))
-        link->listening->turns.push_back(link);
+    Queue(link);
     TakeTurn(link->listening);
 }
+
+} // namespace
+
+void Listener::Answer::Pending::Give(const Packet& answer)
+{
+    const auto peer = link.lock();
+    if (std::exchange(given, true) || !peer || peer->gone || !peer->socket)
+        return;
+    peer->answering = false;
+    QLocalSocket& socket = *peer->socket;
+    // What a peer that has left had sent meanwhile asked for answers that nobody reads.
+    if (late && HasGone(socket))
+        socket.abort();
+    else if (!answer.empty() && (!Send(socket, answer) || socket.bytesToWrite() > kMostUnread))
+        socket.abort();
+    Queue(peer);
+    PostTurn(peer->listening);
+}
+
+void Listener::Answer::operator()(const Packet& answer) const
+{
+    pending_->Give(answer);
+}
+
+bool Listener::Answer::PeerHasGone() const
+{
+    const auto peer = pending_->link.lock();
+    return !peer || peer->gone || !peer->socket || HasGone(*peer->socket);
+}
+
+namespace {
 
 /// Whether a living program has the socket. A datagram socket cannot connect to a listener, but the refusal tells it
 /// from the file that a killed program left behind; and unlike a real connection, the attempt wakes nobody.
@@ -218,15 +297,16 @@ std::vector<std::string> OpenChannels(std::string_view prefix)
 
 Listener::Listener(Handlers handlers)
     : listening_(std::make_shared<Listening>(Listening{.handlers = std::move(handlers)})),
-      server_(std::make_unique<QLocalServer>())
+      peers_(std::make_unique<QObject>())
 {
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { Accept(); });
 }
 
 Listener::~Listener()
 {
-    for (QLocalSocket* socket : server_->findChildren<QLocalSocket*>())
+    for (QLocalSocket* socket : peers_->findChildren<QLocalSocket*>())
         socket->disconnect();
+    acceptAgain_.reset();
+    incoming_.reset();
     if (path_.empty())
         return;
     // A program that starts now may already have bound a socket of this name, once this one has stopped answering. The
@@ -235,7 +315,7 @@ Listener::~Listener()
     struct stat status {};
     if (::lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
         ::unlink(path_.c_str());
-    server_->close();
+    ::close(descriptor_);
 }
 
 void RemoveStaleSockets()
@@ -266,9 +346,9 @@ std::unique_ptr<Listener> Listener::Open(std::string_view name, Handlers handler
     return listener->Listen(path.toStdString()) ? std::move(listener) : nullptr;
 }
 
-// Qt's server removes the file of the name that it was bound to when it closes, even when another program's socket
-// has taken that name meanwhile. So the socket is bound under a name of its own and then given the channel's name, and
-// Qt knows only the first, which no longer exists.
+// The socket is bound under a name of its own and then given the channel's name, so that the channel's name never
+// stands for a socket that does not listen yet. The listener accepts its peers itself: Qt's server closes for good when
+// an accept fails, as it does when the program has run out of descriptors.
 bool Listener::Listen(const base::HostPath& path)
 {
     static std::atomic<unsigned> listeners = 0;
@@ -278,25 +358,51 @@ bool Listener::Listen(const base::HostPath& path)
     if (path.native().size() >= sizeof address.sun_path || bound.native().size() >= sizeof address.sun_path)
         return false;
     base::CopyText(address.sun_path, bound.native());
-    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const bool made = descriptor >= 0 && ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     const bool named = made && ::listen(descriptor, SOMAXCONN) == 0 && ::rename(bound.c_str(), path.c_str()) == 0;
     struct stat status {};
-    if (!named || ::lstat(path.c_str(), &status) != 0 || !server_->listen(descriptor)) {
+    if (!named || ::lstat(path.c_str(), &status) != 0) {
         ::unlink((named ? path : bound).c_str());
         if (descriptor >= 0)
             ::close(descriptor);
         return false;
     }
+    descriptor_ = descriptor;
     path_ = path;
     device_ = status.st_dev;
     inode_ = status.st_ino;
+    incoming_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    QObject::connect(incoming_.get(), &QSocketNotifier::activated, peers_.get(), [this] { Accept(); });
+    acceptAgain_ = std::make_unique<QTimer>();
+    acceptAgain_->setSingleShot(true);
+    acceptAgain_->setInterval(kAcceptAgain);
+    QObject::connect(acceptAgain_.get(), &QTimer::timeout, incoming_.get(), [this] { incoming_->setEnabled(true); });
     return true;
 }
 
 void Listener::Accept()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    for (;;) {
+        const int descriptor = ::accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0 && (errno == EINTR || errno == ECONNABORTED))
+            continue;
+        if (descriptor < 0) {
+            // Out of descriptors or memory: the peer stays in the backlog, and the listener tries again a little later.
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                incoming_->setEnabled(false);
+                acceptAgain_->start();
+            }
+            return;
+        }
+        auto* socket = new QLocalSocket(peers_.get());
+        if (peers_->children().size() > qsizetype{kMostPeers} || !socket->setSocketDescriptor(descriptor)) {
+            // Refused: the peer finds its connection closed.
+            delete socket;
+            ::close(descriptor);
+            continue;
+        }
+        socket->setReadBufferSize(kLengthSize + kLargestPacket);
         // Queued, so that a handler never runs inside a signal of the socket.
         const auto serve = [link = std::make_shared<Link>(Link{socket, listening_, ++lastPeer_})] { Serve(link); };
         QObject::connect(socket, &QLocalSocket::readyRead, socket, serve, Qt::QueuedConnection);

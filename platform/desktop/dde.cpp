@@ -34,29 +34,38 @@ std::unique_ptr<DdeService> DdeService::Register(std::string_view name, Callback
     std::unique_ptr<DdeService> service(new DdeService(std::move(callbacks)));
     DdeService* self = service.get();
     Listener::Handlers handlers{
-        .receive = [self](Conversation id,
-                          const Packet& packet) { return self->Receive(id, packet) ? kAccepted : kRefused; },
         .disconnect =
             [self](Conversation id) {
                 if (self->conversations_.erase(id))
                     self->callbacks_.disconnect(id);
             },
+        .receiveLater = [self](Conversation id, const Packet& packet,
+                               const Listener::Answer& answer) { self->Receive(id, packet, answer); },
     };
     // Several copies of a program may offer one service.
     service->listener_ = Listener::Open(ServicePrefix(name) + std::to_string(getpid()), std::move(handlers));
     return service->listener_ ? std::move(service) : nullptr;
 }
 
-bool DdeService::Receive(Conversation conversation, const Packet& packet)
+void DdeService::Acknowledgement::operator()(bool accepted) const
 {
+    answer_(accepted ? kAccepted : kRefused);
+}
+
+void DdeService::Receive(Conversation conversation, const Packet& packet, const Listener::Answer& answer)
+{
+    const Acknowledgement acknowledge(answer);
     const std::string& verb = packet.front();
     if (!conversations_.contains(conversation)) {
-        return verb == kConnect && packet.size() == 2 && callbacks_.connect(conversation, packet[1]) &&
-               conversations_.insert(conversation).second;
+        return acknowledge(verb == kConnect && packet.size() == 2 && callbacks_.connect(conversation, packet[1]) &&
+                           conversations_.insert(conversation).second);
     }
     if (verb == kPoke && packet.size() == 3)
-        return callbacks_.poke(conversation, packet[1], packet[2]);
-    return verb == kExecute && packet.size() == 2 && callbacks_.execute(conversation, packet[1]);
+        return acknowledge(callbacks_.poke(conversation, packet[1], packet[2]));
+    if (verb == kExecute && packet.size() == 2 && callbacks_.executeLater)
+        return callbacks_.executeLater(conversation, packet[1], acknowledge);
+    acknowledge(verb == kExecute && packet.size() == 2 && callbacks_.execute &&
+                callbacks_.execute(conversation, packet[1]));
 }
 
 std::optional<DdeConversation> DdeConversation::Connect(std::string_view service, std::string_view topic)

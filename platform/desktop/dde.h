@@ -13,12 +13,26 @@ class DdeService {
 public:
     using Conversation = std::uint32_t;
 
+    /// Whether a command is accepted, which the service may tell after its callback has returned: until then the client
+    /// waits, and only that client.
+    class Acknowledgement {
+    public:
+        explicit Acknowledgement(Listener::Answer answer) : answer_(std::move(answer)) {}
+        void operator()(bool accepted) const;
+        bool ClientHasGone() const { return answer_.PeerHasGone(); }
+
+    private:
+        Listener::Answer answer_;
+    };
+
     /// Each answers whether it accepts. Only an accepted conversation can poke and execute, and is disconnected.
     struct Callbacks {
         std::function<bool(Conversation, const std::string& topic)> connect;
         std::function<bool(Conversation, const std::string& item, const std::string& data)> poke;
         std::function<bool(Conversation, const std::string& command)> execute;
         std::function<void(Conversation)> disconnect;
+        /// In place of `execute`, for a command whose answer waits for the operator.
+        std::function<void(Conversation, const std::string& command, Acknowledgement)> executeLater;
     };
 
     /// Null when the service cannot be offered.
@@ -26,7 +40,7 @@ public:
 
 private:
     explicit DdeService(Callbacks callbacks) : callbacks_(std::move(callbacks)) {}
-    bool Receive(Conversation conversation, const Packet& packet);
+    void Receive(Conversation conversation, const Packet& packet, const Listener::Answer& answer);
 
     Callbacks callbacks_;
     std::set<Conversation> conversations_;

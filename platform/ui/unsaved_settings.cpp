@@ -12,7 +12,6 @@ namespace {
 struct Gathered {
     std::function<QString(const UnsavedSettings&)> wording;
     std::vector<UnsavedSettings> files;
-    bool showing = false;
 };
 
 Gathered& Unsaved()
@@ -34,6 +33,25 @@ UnsavedSettings Describe(const base::IniFile& file, std::error_code error)
     return {name.substr(end + 1), name.substr(0, directoryEnd), shortage};
 }
 
+/// The gathered failures in one sentence each; empty when there is nothing to tell.
+QString TakeSentences()
+{
+    Gathered& unsaved = Unsaved();
+    if (unsaved.files.empty() || !unsaved.wording)
+        return {};
+    QStringList sentences;
+    for (const UnsavedSettings& settings : std::exchange(unsaved.files, {}))
+        sentences.push_back(unsaved.wording(settings));
+    return sentences.join("\n\n");
+}
+
+/// What fails while the box waits or is open waits for the next.
+void ShowInTurn()
+{
+    if (const QString text = TakeSentences(); !text.isEmpty())
+        MessageBoxInTurn(nullptr, text, Box::Exclamation);
+}
+
 void Gather(const base::IniFile& file, std::error_code error)
 {
     Gathered& unsaved = Unsaved();
@@ -42,7 +60,7 @@ void Gather(const base::IniFile& file, std::error_code error)
         return;
     unsaved.files.push_back(settings);
     if (unsaved.files.size() == 1 && QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &ShowUnsavedSettings, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &ShowInTurn, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -57,24 +75,14 @@ QString UnsavedSettingsText(const UnsavedSettings& settings)
 
 void TellOfUnsavedSettings(std::function<QString(const UnsavedSettings&)> wording)
 {
-    Unsaved() = {std::move(wording), {}, false};
+    Unsaved() = {std::move(wording), {}};
     base::OnUnsavedIni(&Gather);
 }
 
 void ShowUnsavedSettings()
 {
-    Gathered& unsaved = Unsaved();
-    if (unsaved.files.empty() || !unsaved.wording || unsaved.showing)
-        return;
-    QStringList sentences;
-    for (const UnsavedSettings& settings : std::exchange(unsaved.files, {}))
-        sentences.push_back(unsaved.wording(settings));
-    // What fails while the box is open waits for it to close.
-    unsaved.showing = true;
-    MessageBox(nullptr, sentences.join("\n\n"), Box::Exclamation);
-    unsaved.showing = false;
-    if (!unsaved.files.empty())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &ShowUnsavedSettings, Qt::QueuedConnection);
+    if (const QString text = TakeSentences(); !text.isEmpty())
+        MessageBox(nullptr, text, Box::Exclamation);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
 #include "unitdesk/shell/support/res_library.h"
 #include "unitdesk/shell/ud_app.h"
 
@@ -67,8 +68,9 @@ bool DdeServer::StartDdeServer()
         kService, {.connect = [this](Conversation id, const auto& topic) { return Connect(id, topic); },
                    .poke = [this](Conversation id, const auto& item,
                                   const auto& data) { return conversations_.at(id).Poke(item, data); },
-                   .execute = [this](Conversation id, const auto&) { return Execute(conversations_.at(id)); },
-                   .disconnect = [this](Conversation id) { conversations_.erase(id); }});
+                   .disconnect = [this](Conversation id) { conversations_.erase(id); },
+                   .executeLater = [this](Conversation id, const auto&,
+                                          const auto& acknowledge) { Execute(conversations_.at(id), acknowledge); }});
     return service_ != nullptr;
 }
 
@@ -89,24 +91,40 @@ bool DdeServer::Connect(Conversation conversation, std::string_view topicName)
 }
 
 // Takes a copy, since the client may hang up while a box is open.
-bool DdeServer::Execute(CDdeConversation record)
+void DdeServer::Execute(CDdeConversation record, const desktop::DdeService::Acknowledgement& acknowledge)
 {
     // The service also runs while the program is still saying why it cannot start.
     if (!ui::MainWindow())
-        return false;
+        return acknowledge(false);
     switch (record.executeType) {
     case CDdeConversation::kOpenWindow:
         if (!app_.OpenWindowForDde(record))
-            return false;
+            return acknowledge(false);
         if (app_.MainFrame().isMinimized())
             ui::BringToTop(&app_.MainFrame());
-        return true;
-    case CDdeConversation::kShutDown:
-        if (ResMessageBox(Text::ConfirmShutdown, ui::Box::YesNo | ui::Box::Question) == ui::Answer::Yes)
-            app_.MainFrame().CloseFromDde();
-        return true;
-    default: return false;
+        return acknowledge(true);
+    case CDdeConversation::kShutDown: return AskToShutDown(acknowledge);
+    default: return acknowledge(false);
     }
+}
+
+// Only this client waits for the operator's answer, which it gets either way. A question whose client has gone, or that
+// comes once a shut-down has been agreed, is not put.
+void DdeServer::AskToShutDown(const desktop::DdeService::Acknowledgement& acknowledge)
+{
+    if (*shutDownAgreed_)
+        return acknowledge(true);
+    const QPointer<CMainFrame> frame = &app_.MainFrame();
+    const auto answered = [frame, agreed = shutDownAgreed_, acknowledge](ui::Answer answer) {
+        if (answer == ui::Answer::Yes && frame && !std::exchange(*agreed, true))
+            frame->CloseFromDde();
+        acknowledge(true);
+    };
+    const auto wanted = [frame, agreed = shutDownAgreed_, acknowledge] {
+        return frame && !*agreed && !acknowledge.ClientHasGone();
+    };
+    ui::MessageBoxInTurn(nullptr, LoadResString(Text::ConfirmShutdown), ui::Box::YesNo | ui::Box::Question, {},
+                         {.answered = answered, .wanted = wanted});
 }
 
 } // namespace unitdesk

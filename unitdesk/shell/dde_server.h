@@ -41,10 +41,13 @@ private:
     using Conversation = desktop::DdeService::Conversation;
 
     bool Connect(Conversation conversation, std::string_view topicName);
-    bool Execute(CDdeConversation record);
+    void Execute(CDdeConversation record, const desktop::DdeService::Acknowledgement& acknowledge);
+    void AskToShutDown(const desktop::DdeService::Acknowledgement& acknowledge);
 
     CUDApp& app_;
     std::map<Conversation, CDdeConversation> conversations_;
+    /// Set once the operator has agreed to a shut-down: the requests that waited for it are answered without a box.
+    std::shared_ptr<bool> shutDownAgreed_ = std::make_shared<bool>(false);
     std::unique_ptr<desktop::DdeService> service_;
 };
 

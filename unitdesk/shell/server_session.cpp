@@ -46,11 +46,12 @@ void ServerSession::SwitchTo(const std::string& server)
         return;
     const tapelink::ReplyBuffer buffer = AllocReplyBuffer();
     if (!buffer) {
-        ResMessageBox(Text::NoMemoryForRequest);
+        ResMessageBoxInTurn(Text::NoMemoryForRequest);
         return;
     }
     SendStandingRequest(TapeRequestCode::OpenEvents);
-    ReportSendError(SendRequestQuietly(document_, TapeRequestCode::ListAdapters, {}, ReplyMessage::Adapters, buffer));
+    ReportSendErrorInTurn(
+        SendRequestQuietly(document_, TapeRequestCode::ListAdapters, {}, ReplyMessage::Adapters, buffer));
 }
 
 void ServerSession::Close()
@@ -64,8 +65,6 @@ void ServerSession::LeaveServer()
     if (standingRequest_ != 0)
         SendStandingRequest(TapeRequestCode::CloseEvents);
     standingRequest_ = 0;
-    operationsUnderWay_ = 0;
-    results_.clear();
     tapelink::TAPESERVERDELETEREQUESTS(document_.Window());
     ui::DiscardPosted<TapeLinkNotifyMessage>(document_.Window());
 }
@@ -85,9 +84,7 @@ void ServerSession::OnReply(ReplyMessage message, const Reply& reply, bool more)
     case ReplyMessage::ServerEvent: return OnServerEvent(reply);
     default:
         // The outcome of a copy or comparison comes as an event.
-        if (message == ReplyMessageOf(TapeRequestCode::Copy) || message == ReplyMessageOf(TapeRequestCode::Compare))
-            operationsUnderWay_ += more ? 0 : 1;
-        else if (const auto request = ResultTextOf(message))
+        if (const auto request = ResultTextOf(message))
             FormatRequestResult(*request, reply, document_);
     }
 }
@@ -117,7 +114,7 @@ void ServerSession::OnSlotReply(const Reply& reply)
 void ServerSession::OnServerEvent(const Reply& reply)
 {
     if (reply.kind == tape::ReplyKind::EventsOpened && reply.status != Status::Success)
-        ResMessageBox(Text::EventsRefused);
+        ResMessageBoxInTurn(Text::EventsRefused);
     else if (const auto event = RecordOf<tape::Event>(reply); event && reply.kind == tape::ReplyKind::Event)
         ApplyEvent(reply.server, *event);
 }
@@ -144,38 +141,13 @@ void ServerSession::ApplyEvent(const std::string& server, const tape::Event& eve
     }
 }
 
-// Only an operation of this window has an outcome to show: outcomes that others caused, or that a peer floods the
-// window with, would bury the operator in boxes.
+// Whatever started the operation, in this window or another, before the program started or not: the boxes wait their
+// turn, so that a flood of outcomes never piles them up.
 void ServerSession::ShowFinishedOperation(const std::string& server, const tape::OperationFinished& operation)
 {
-    if (operationsUnderWay_ == 0) {
-        qWarning("unitdesk: dropped the outcome of a copy or comparison that this window did not start");
-        return;
-    }
-    --operationsUnderWay_;
     const bool compared = operation.flags & tape::OperationFinished::kCompared;
     const Reply result{server, tape::ReplyKind::OperationFinished, operation.status, operation.Encode()};
-    results_.emplace_back(compared ? Text::ResultCompare : Text::ResultCopy, result);
-    ShowNextResult();
-}
-
-// One box at a time: the next waits until the operator has closed the last.
-void ServerSession::ShowNextResult()
-{
-    if (closed_ || showingResult_ || results_.empty())
-        return;
-    const auto [request, result] = std::move(results_.front());
-    results_.pop_front();
-    const QPointer<QWidget> window = document_.Window();
-    showingResult_ = true;
-    FormatRequestResult(request, result, document_);
-    // The window may have gone, and the session with it, while the box was open.
-    if (!window)
-        return;
-    showingResult_ = false;
-    if (!results_.empty())
-        QMetaObject::invokeMethod(
-            window, [this] { ShowNextResult(); }, Qt::QueuedConnection);
+    FormatRequestResult(compared ? Text::ResultCompare : Text::ResultCopy, result, document_);
 }
 
 } // namespace unitdesk

@@ -4,8 +4,6 @@
 #include "unitdesk/devices/link/requests.h"
 #include "unitdesk/shell/support/res_library.h"
 
-#include <deque>
-
 namespace unitdesk {
 
 /// A server window's dealings with its tape server: it fills the document, keeps it current from the events of a
@@ -36,17 +34,11 @@ private:
     void OnServerEvent(const tape::Reply& reply);
     void ApplyEvent(const std::string& server, const tape::Event& event);
     void ShowFinishedOperation(const std::string& server, const tape::OperationFinished& operation);
-    void ShowNextResult();
 
     CTSDoc& document_;
     tapelink::ReplyBuffer eventBuffer_ = AllocReplyBuffer();
     /// 0 while none is open.
     std::uint32_t standingRequest_ = 0;
-    /// Copies and comparisons that the server has taken on and whose outcome is yet to come.
-    int operationsUnderWay_ = 0;
-    /// Outcomes that wait while the box of another is open.
-    std::deque<std::pair<Text, tape::Reply>> results_;
-    bool showingResult_ = false;
     bool closed_ = false;
 };
 

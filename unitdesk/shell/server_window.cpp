@@ -1,8 +1,10 @@
 #include "unitdesk/shell/server_window.h"
 
+#include "platform/base/text.h"
 #include "platform/ui/application.h"
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/shell/no_server_pane.h"
+#include "unitdesk/shell/servers/discovery.h"
 #include "unitdesk/shell/views/browser.h"
 #include "unitdesk/shell/views/detail_view.h"
 #include "unitdesk/shell/views/status_view.h"
@@ -17,6 +19,12 @@ namespace {
 
 constexpr QSize kRestoredSize(780, 520);
 constexpr int kBrowserWidth = 240;
+
+/// Server names do not depend on case.
+bool SameServer(std::string_view a, std::string_view b)
+{
+    return base::EqualsIgnoringCase(a, b);
+}
 
 } // namespace
 
@@ -108,15 +116,14 @@ void CTSMDIChildWnd::SetCaller(const WindowParameters& from)
 
 bool CTSMDIChildWnd::StandFor(const WindowParameters& asked)
 {
-    const auto listsAll = [](const WindowParameters& parameters) {
-        return parameters.accessType == AccessType::AllServers;
-    };
-    if (!listsAll(parameters_) || !listsAll(asked) || asked.defaultServer.empty() ||
-        parameters_.defaultServer.empty() || parameters_.defaultServer == document_.ServerName())
+    if (asked.defaultServer.empty() || parameters_.defaultServer.empty())
         return false;
-    // A server that has started since the last scan gets a window of its own.
-    RescanServers();
-    if (serverBar_->ListsServerName(parameters_.defaultServer) || serverBar_->ListsServerName(asked.defaultServer))
+    // A server that has started since the window opened gets a window of its own.
+    const std::vector<std::string> running = RunningTapeServers().ValueOr({});
+    const auto runs = [&running](const std::string& server) {
+        return std::ranges::any_of(running, [&](const std::string& name) { return SameServer(name, server); });
+    };
+    if (runs(parameters_.defaultServer) || runs(asked.defaultServer))
         return false;
     parameters_.defaultServer = asked.defaultServer;
     SetCaller(asked);
@@ -223,11 +230,11 @@ CTSDoc* OpenServerWindow(ui::MdiFrame& frame, CUDDocTemplate& documentTemplate)
         const std::string& server = documentTemplate.parameters.defaultServer;
         return server.empty() ? window->Document().DefaultServer() : server;
     };
-    auto match =
-        std::ranges::find_if(windows, [&](auto* window) { return window->Document().ServerName() == asked(window); });
+    auto match = std::ranges::find_if(
+        windows, [&](auto* window) { return SameServer(window->Document().ServerName(), asked(window)); });
     if (match == windows.end())
-        match = std::ranges::find_if(windows,
-                                     [&](auto* window) { return window->Parameters().defaultServer == asked(window); });
+        match = std::ranges::find_if(
+            windows, [&](auto* window) { return SameServer(window->Parameters().defaultServer, asked(window)); });
     if (match != windows.end())
         (*match)->SetCaller(documentTemplate.parameters);
     else

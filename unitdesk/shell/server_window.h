@@ -36,8 +36,8 @@ public:
     void SwitchServer();
     /// Takes over the program to which the operator can return.
     void SetCaller(const WindowParameters& from);
-    /// A window that lists all servers and could not show the one that it was opened for takes the place of a new
-    /// window for another that it cannot show either, and then stands for that one. False when it does not.
+    /// A window that was opened for a server on which no tape server runs takes the place of a new window for another
+    /// such server, whatever either lists, and then stands for that one. False when it does not.
     bool StandFor(const WindowParameters& asked);
 
     /// The frame's first window fills the frame.

@@ -1,13 +1,23 @@
+#include "platform/base/text.h"
 #include "platform/desktop/dde.h"
 #include "platform/desktop/help.h"
 #include "platform/desktop/windows.h"
 #include "testing/operator/operator_test.h"
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QtEndian>
 
 #include <random>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace desktop;
 using testing::ElementsAre;
@@ -68,32 +78,61 @@ TEST_F(Peers, AConversationPokesAndExecutes)
     EXPECT_THAT(log, ElementsAre("SizeAB", "refuse", "bye"));
 }
 
-TEST_F(Peers, AListenerHandlesOnePacketAtATimeWhicheverPeersSendThem)
+TEST_F(Peers, APeerWhoseAnswerIsToComeWaitsAloneWhileTheOthersTakeTheirTurns)
 {
-    int depth = 0;
-    int deepest = 0;
-    const auto receive = [&](Listener::Peer, const Packet& packet) {
-        const auto unwind = qScopeGuard([&] { --depth; });
-        deepest = std::max(deepest, ++depth);
+    std::optional<Listener::Answer> later;
+    const auto receive = [&](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
         Log(packet.at(0));
-        // As a box does, while the operator reads it.
-        QEventLoop box;
-        QTimer::singleShot(std::chrono::milliseconds(30), &box, &QEventLoop::quit);
-        box.exec();
-        return Packet();
+        // As a box does that decides the answer, while the operator reads it.
+        if (packet.at(0) == "A1")
+            later = answer;
+        else
+            answer({"ok " + packet[0]});
     };
-    const auto listener = Listener::Open("turns", {receive});
+    const auto listener = Listener::Open("turns", {.receiveLater = receive});
     ASSERT_TRUE(listener);
     std::vector<std::unique_ptr<Connection>> peers;
     for (int peer = 0; peer < 3; ++peer)
         peers.push_back(Connection::Open("turns"));
     for (const char* packet : {"A1", "A2"})
         EXPECT_TRUE(peers[0]->Post({packet}));
-    EXPECT_TRUE(peers[1]->Post({"B1"}));
+    for (const char* packet : {"B1", "B2"})
+        EXPECT_TRUE(peers[1]->Post({packet}));
     EXPECT_TRUE(peers[2]->Post({"C1"}));
     user.Settle();
-    EXPECT_EQ(deepest, 1);
-    EXPECT_THAT(log, ElementsAre("A1", "B1", "C1", "A2"));
+    EXPECT_THAT(log, testing::UnorderedElementsAre("A1", "B1", "B2", "C1"));
+    EXPECT_EQ(log.front(), "A1");
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Connection::Open("turns")->Ask({"D1"}, std::chrono::seconds(5)), Packet{"ok D1"});
+    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_TRUE(later && !later->PeerHasGone());
+    (*later)({"done"});
+    (*later)({"twice"});
+    user.Settle();
+    EXPECT_EQ(log.size(), 6u);
+    EXPECT_EQ(log.back(), "A2");
+}
+
+TEST_F(Peers, WhatAPeerSentBeforeItLeftWhileItsAnswerWasToComeIsDropped)
+{
+    std::vector<Listener::Answer> later;
+    const auto receive = [&](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
+        Log(packet.at(0));
+        later.push_back(answer);
+    };
+    const auto listener = Listener::Open("leaving", {.receiveLater = receive});
+    ASSERT_TRUE(listener);
+    auto peer = Connection::Open("leaving");
+    for (const char* packet : {"1", "2", "3"})
+        EXPECT_TRUE(peer->Post({packet}));
+    user.Settle();
+    user.Do([&] { peer.reset(); });
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_TRUE(later.front().PeerHasGone());
+    user.Do([&] { later.front()({"late"}); });
+    EXPECT_THAT(log, ElementsAre("1"));
 }
 
 TEST_F(Peers, AListenerMayEndInsideItsHandlerWhileOthersWaitTheirTurn)
@@ -124,7 +163,11 @@ TEST_F(Peers, AListenerMayEndInsideItsHandlerWhileOthersWaitTheirTurn)
         user.Do([&] { peers.pop_back(); });
         user.Settle();
         EXPECT_FALSE(listener);
-        EXPECT_THAT(log, ElementsAre("A"));
+        // While the first handler waits, the others are served; once the listener has ended, nobody is.
+        if (inLoop)
+            EXPECT_THAT(log, testing::AllOf(testing::Contains("A"), testing::IsSubsetOf({"A", "B", "C"})));
+        else
+            EXPECT_THAT(log, ElementsAre("A"));
         log.clear();
     }
 }
@@ -208,6 +251,139 @@ TEST_F(Peers, NothingAPeerSendsHarmsAListener)
         EXPECT_TRUE(PostToHelpViewer({.file = "SAMPLE.HLP", .command = HelpCommand::PartialKey, .keyword = "help"}));
     });
     EXPECT_THAT(log, ElementsAre("dde", "window", "help"));
+}
+
+/// A peer of its own, which sends and reads only as the test says, and never waits.
+class RawPeer {
+public:
+    explicit RawPeer(const std::string& channel)
+    {
+        const std::string site = Digest(std::filesystem::canonical(base::SiteDirectory()).native());
+        sockaddr_un address{.sun_family = AF_UNIX};
+        base::CopyText(address.sun_path, (SocketDirectory() / (site + '.' + channel)).native());
+        descriptor_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        connected_ = ::connect(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+    ~RawPeer() { ::close(descriptor_); }
+
+    bool Connected() const { return connected_; }
+
+    /// How much of the bytes the system took.
+    std::size_t Send(const QByteArray& bytes)
+    {
+        const ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
+
+    /// Whether the listener has closed the connection.
+    bool Closed() const
+    {
+        pollfd descriptor{.fd = descriptor_, .events = POLLRDHUP};
+        return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
+private:
+    int descriptor_ = -1;
+    bool connected_ = false;
+};
+
+/// A packet of one field, as a peer sends it.
+QByteArray Request(const QByteArray& field)
+{
+    return Counted(static_cast<std::uint32_t>(field.size() + 4), Counted(field.size(), field));
+}
+
+void ProcessEventsFor(std::chrono::milliseconds time)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < time.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+TEST_F(Peers, APeerIsReadOnePacketAheadAndDroppedWhenItLeavesItsAnswersUnread)
+{
+    // A peer whose answer waits for the operator: all it sends meanwhile stays with the system, which holds it back.
+    std::vector<Listener::Answer> held;
+    const auto holding =
+        Listener::Open("holding", {.receiveLater = [&](Listener::Peer, const Packet&, const Listener::Answer& answer) {
+                           held.push_back(answer);
+                       }});
+    ASSERT_TRUE(holding);
+    RawPeer sender("holding");
+    ASSERT_TRUE(sender.Connected());
+    const QByteArray packet = Request(QByteArray(60'000, 'x'));
+    std::size_t taken = 0;
+    for (int round = 0; round < 5'000 && taken < 300'000'000; ++round) {
+        taken += sender.Send(packet);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LT(taken, 4'000'000u);
+    EXPECT_EQ(held.size(), 1u);
+
+    // A peer that sends request after request and reads none of the answers is dropped, and the listener never waits.
+    int answered = 0;
+    const auto answering = Listener::Open("answering", {[&](Listener::Peer, const Packet&) {
+                                              ++answered;
+                                              return Packet{std::string(1000, 'a')};
+                                          }});
+    ASSERT_TRUE(answering);
+    RawPeer greedy("answering");
+    const QByteArray request = Request("question");
+    QElapsedTimer timer;
+    timer.start();
+    while (!greedy.Closed() && timer.elapsed() < 20'000) {
+        greedy.Send(request);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(greedy.Closed());
+    EXPECT_GT(answered, 64);
+    const auto other = Connection::Open("answering");
+    timer.restart();
+    EXPECT_EQ(other->Ask({"question"}, std::chrono::seconds(5)), Packet{std::string(1000, 'a')});
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptorsRunOut)
+{
+    const auto listener = Listener::Open("many", {[](Listener::Peer, const Packet&) { return Packet{"yes"}; }});
+    ASSERT_TRUE(listener);
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (std::size_t peer = 0; peer < Listener::kMostPeers + 10; ++peer) {
+        idle.push_back(std::make_unique<RawPeer>("many"));
+        ASSERT_TRUE(idle.back()->Connected());
+    }
+    ProcessEventsFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(std::ranges::count_if(idle, [](const auto& peer) { return peer->Closed(); }), 10);
+    idle.clear();
+    ProcessEventsFor(std::chrono::milliseconds(50));
+
+    // The program runs out of descriptors while a peer waits to be taken on.
+    RawPeer waiting("many");
+    ASSERT_TRUE(waiting.Connected());
+    // The sanitizers need a descriptor the first time that they check a call on an object of a type.
+    QSocketNotifier(0, QSocketNotifier::Read).setEnabled(false);
+    QTimer warm;
+    warm.start(1);
+    ProcessEventsFor(std::chrono::milliseconds(20));
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lower{std::min<rlim_t>(limit.rlim_cur, 4096), limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lower), 0);
+    std::vector<int> taken;
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        taken.push_back(descriptor);
+    ProcessEventsFor(std::chrono::milliseconds(300));
+    for (const int descriptor : taken)
+        ::close(descriptor);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    ProcessEventsFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(waiting.Closed());
+    const auto later = Connection::Open("many");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->Ask({"still there?"}, std::chrono::seconds(5)), Packet{"yes"});
 }
 
 } // namespace

@@ -37,6 +37,12 @@ void ReportSendError(int result)
         ResMessageBox(SendErrorText(result));
 }
 
+void ReportSendErrorInTurn(int result)
+{
+    if (result != tapelink::kSent)
+        ResMessageBoxInTurn(SendErrorText(result));
+}
+
 bool SendRequest(const CTSDoc& document, TapeRequestCode code, base::ByteView block,
                  std::optional<ReplyMessage> replyMessage)
 {

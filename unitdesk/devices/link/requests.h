@@ -41,6 +41,8 @@ tapelink::ReplyBuffer AllocReplyBuffer();
 
 /// Tells the operator why the link refused a request; nothing for 0.
 void ReportSendError(int result);
+/// The same in a box that waits its turn, for a request that no dialog waits for.
+void ReportSendErrorInTurn(int result);
 
 /// Sends a request with a buffer of its own, or tells the operator why it cannot. Answers whether it was sent.
 bool SendRequest(const CTSDoc& document, TapeRequestCode code, base::ByteView block = {},

@@ -194,8 +194,8 @@ QString DescribeRequestResult(Text request, const tape::Reply& reply, const CTSD
 
 void FormatRequestResult(Text request, const tape::Reply& reply, const CTSDoc& document)
 {
-    ui::MessageBox(document.Window(), DescribeRequestResult(request, reply, document), ui::Box::Information,
-                   LoadResString(Text::ResultTitle));
+    ui::MessageBoxInTurn(document.Window(), DescribeRequestResult(request, reply, document), ui::Box::Information,
+                         LoadResString(Text::ResultTitle));
 }
 
 } // namespace unitdesk

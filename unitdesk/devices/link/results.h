@@ -16,7 +16,7 @@ Text StatusExplanation(tape::Status status);
 /// The outcome, the reason for a failure, the server and the devices, which are looked up in the document.
 QString DescribeRequestResult(Text request, const tape::Reply& reply, const CTSDoc& document);
 
-/// Shows that description in a box of the document's window.
+/// Shows that description in a box of the document's window, once the boxes that wait before it have been closed.
 void FormatRequestResult(Text request, const tape::Reply& reply, const CTSDoc& document);
 
 } // namespace unitdesk

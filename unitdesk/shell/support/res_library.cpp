@@ -130,6 +130,11 @@ ui::Answer ResMessageBox(Text id, ui::Box style)
     return ui::MessageBox(nullptr, LoadResString(id), style);
 }
 
+void ResMessageBoxInTurn(Text id, ui::Box style)
+{
+    ui::MessageBoxInTurn(nullptr, LoadResString(id), style);
+}
+
 QPixmap LoadTapeChangerPicture(std::uint32_t code)
 {
     return LoadChosenPicture(Bound().tapeChanger, code);

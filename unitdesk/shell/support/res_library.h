@@ -34,6 +34,8 @@ QIcon LoadResIcon(Icon id);
 QPixmap LoadResBitmap(Bitmap id);
 
 ui::Answer ResMessageBox(Text id, ui::Box style = ui::Box::Ok);
+/// The same in a box that waits its turn (`ui::MessageBoxInTurn`), for what comes to a window of its own accord.
+void ResMessageBoxInTurn(Text id, ui::Box style = ui::Box::Ok);
 
 // The picture that UDRES chooses for a device; a null picture when it offers no such choice.
 QPixmap LoadTapeChangerPicture(std::uint32_t code);

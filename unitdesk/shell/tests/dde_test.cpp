@@ -3,6 +3,7 @@
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/testing/server_window_test.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -110,6 +111,69 @@ TEST_F(Dde, RequestsForServersThatNoWindowCanShowShareOneWindow)
         EXPECT_EQ(ReturnItem().toStdString(), "&Return to " + server) << server;
     }
     EXPECT_EQ(Document().ServerName(), "FS1");
+}
+
+TEST_F(Dde, RequestsForServersThatNoWindowCanShowShareOneWindowWhateverTheAccessType)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Start({"-spawn"});
+    struct Request {
+        const char* server;
+        std::uint16_t accessType;
+        std::size_t windows;
+        bool told = false;
+    };
+    // Names are compared without regard to case, as the network does.
+    const Request requests[] = {{"NOWHERE1", 0, 1, true},
+                                {"NOWHERE2", 0, 1},
+                                {"NOWHERE3", 1, 1},
+                                {"nowhere3", 0, 1},
+                                {"FS2", 0, 2},
+                                {"fs2", 0, 2},
+                                {"Fs2", 1, 2},
+                                {"fS2", 0, 2}};
+    for (const auto& [server, accessType, windows, told] : requests) {
+        DdeConversation client = Connect("Tape Server", 1);
+        client.PokeText("Default Server", server);
+        client.PokeWord("Access Type", accessType);
+        if (told)
+            EXPECT_TRUE(Execute(client, Box(Text::SendUnknownServer)));
+        else
+            EXPECT_TRUE(Execute(client));
+        EXPECT_EQ(Frame().Children().size(), windows) << server;
+    }
+    EXPECT_EQ(Document().ServerName(), "FS2");
+}
+
+TEST_F(Dde, OnlyTheClientWhoseShutdownIsAskedWaitsAndOneYesAnswersTheRest)
+{
+    Start({"-spawn"});
+    // Each client sends its whole conversation at once.
+    const auto askToShutDown = [] {
+        auto connection = desktop::Connection::Open(desktop::OpenChannels("dde.").at(0));
+        for (const desktop::Packet& packet : std::initializer_list<desktop::Packet>{
+                 {"connect", "Shutdown"}, {"poke", "Execute Type", std::string("\2\0", 2)}, {"execute", "close"}})
+            EXPECT_TRUE(connection->Post(packet));
+        return connection;
+    };
+    const auto first = askToShutDown();
+    auto leaving = askToShutDown();
+    const auto third = askToShutDown();
+    const auto othersAreAnswered = [&](twtest::Window& box) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(DdeConversation::Connect("UNITDESK", "Tape Server"));
+        EXPECT_LT(timer.elapsed(), 1000);
+        // A client that has hung up gets no box.
+        leaving.reset();
+        Box(Text::ConfirmShutdown, ui::Answer::No)(box);
+    };
+    user.Settle(othersAreAnswered, Box(Text::ConfirmShutdown, ui::Answer::Yes));
+    EXPECT_FALSE(Frame().isVisible());
+
+    // Once a shut-down has been agreed, a further one is answered without a box.
+    DdeConversation late = Connect("Shutdown", 2);
+    EXPECT_TRUE(Execute(late));
 }
 
 TEST_F(Dde, ShutdownQuestionsComeOneAfterAnother)

@@ -4,6 +4,7 @@
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/testing/server_window_test.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 
 #include <unistd.h>
@@ -145,43 +146,53 @@ TEST_F(Session, ShowsOneResultForEachOperation)
     user.Do([this] { Load(3, 3); }, BoxWith("failed.\n\nReason: " + GetResLibrary().Text(40689) + " (A8)\n"));
 }
 
-TEST_F(Session, ShowsTheOutcomeOnlyOfItsOwnCopiesAndComparisonsAndOneAtATime)
+TEST_F(Session, ShowsEveryOutcomeOfACopyOrComparisonOneBoxAfterAnother)
 {
     StartOnDemoServer();
-    static std::vector<std::string> traces;
-    const QtMessageHandler before = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& line) { traces.push_back(line.toStdString()); });
-    const auto dropped = [] {
-        return std::ranges::count_if(traces, [](const std::string& line) {
-            return line.find("dropped the outcome of a copy or comparison") != line.npos;
-        });
-    };
-    // A peer floods the window with outcomes of operations that nobody here started.
-    const tape::OperationFinished stranger{{0, 0}, {0, 1, 2}};
+    // The outcome of a copy that this window did not start, as one begun before the program was restarted.
+    const tape::OperationFinished copied{{0, 0}, {0, 1, 2}};
     const desktop::Packet event = {
         "FS1",
-        std::string(base::AsText(tape::Event{tape::TapeServerEvent::OperationFinished, stranger.Encode()}.Encode()))};
+        std::string(base::AsText(tape::Event{tape::TapeServerEvent::OperationFinished, copied.Encode()}.Encode()))};
     const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
     ASSERT_TRUE(peer);
-    user.Do([&] {
-        for (int number = 0; number < 200; ++number)
-            EXPECT_TRUE(peer->Post(event));
-    });
-    EXPECT_EQ(dropped(), 200);
+    user.Do([&] { EXPECT_TRUE(peer->Post(event)); }, Succeeded(Text::ResultCopy));
 
-    // Outcomes that come while a box is open wait for it, and strangers get nothing even then.
+    // Outcomes that come while a box is open wait for it.
     const tape::MediaPairRequestBlock pair{{0, 1, 3}, {0, 5}, tape::MediaPairRequestBlock::kCompare};
     const auto compare = [&] { SendRequest(Document(), TapeRequestCode::Compare, pair.Encode()); };
     user.Do(
         [&] {
             compare();
             compare();
-            EXPECT_TRUE(peer->Post(event));
         },
         Alone(Failed(Text::ResultCompare, Status::MediaDiffer)),
         Alone(Failed(Text::ResultCompare, Status::MediaDiffer)));
+
+    // A flood while a box is open leaves at most 100 waiting; the rest are dropped with a trace line.
+    static std::vector<std::string> traces;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { traces.push_back(line.toStdString()); });
+    const auto dropped = [] {
+        return std::ranges::count_if(traces,
+                                     [](const std::string& line) { return line.find("dropped a box") != line.npos; });
+    };
+    constexpr int kFlood = 150;
+    const auto flood = [&](twtest::Window& box) {
+        for (int number = 0; number < kFlood; ++number)
+            EXPECT_TRUE(peer->Post(event));
+        QElapsedTimer waited;
+        waited.start();
+        while (dropped() < kFlood - int{ui::kMostBoxesInTurn} && waited.elapsed() < 10'000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Succeeded(Text::ResultCopy)(box);
+    };
+    twtest::Responders boxes{flood};
+    boxes.resize(1 + ui::kMostBoxesInTurn, Alone(Succeeded(Text::ResultCopy)));
+    user.Act(
+        nullptr, [&] { EXPECT_TRUE(peer->Post(event)); }, boxes);
     qInstallMessageHandler(before);
-    EXPECT_EQ(dropped(), 201);
+    EXPECT_EQ(dropped(), kFlood - int{ui::kMostBoxesInTurn});
 }
 
 TEST_F(Session, TheServerRefusesAnOperationThatTheOperatorHasNoRightTo)
