@@ -145,7 +145,7 @@ struct OverlongPath {
     int limit;
 };
 
-/// The first such path in the path fields inside the window that the operator can edit now.
+/// The first such path in the path fields inside the window, among what the operator has typed or pasted.
 std::optional<OverlongPath> FindOverlongPath(const QWidget* window);
 
 /// The first number field inside the window that the operator could fill in and that holds no number: it may not
