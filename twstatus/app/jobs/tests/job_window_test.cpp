@@ -283,7 +283,9 @@ TEST_F(JobWindow, OptionsWriteOnlyWhatChangedAndSayWhenTheyCannot)
     user.Run(
         Command::JobOptions, [](Dialog& dialog) { dialog.Ok(); },
         BoxWith("on FS1. Files could not be written in the site's directory, " +
-                QString::fromStdString(base::SiteDirectory()) + ", because its disk is full."));
+                QString::fromStdString(base::SiteDirectory()) +
+                ", because its disk is full. Make room there and try again. Until then, they hold only while this "
+                "window is open."));
     EXPECT_EQ(config.GetInt("JobStatus", "ViewConfig", -1), -1);
 
     user.Run(Command::JobOptions, [](Dialog& dialog) { dialog.Ok(); });
