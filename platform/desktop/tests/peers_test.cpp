@@ -117,22 +117,29 @@ TEST_F(Peers, APeerWhoseAnswerIsToComeWaitsAloneWhileTheOthersTakeTheirTurns)
 
 TEST_F(Peers, WhatAPeerSentBeforeItLeftWhileItsAnswerWasToComeIsDropped)
 {
-    std::vector<Listener::Answer> later;
-    const auto receive = [&](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
-        Log(packet.at(0));
-        later.push_back(answer);
-    };
-    const auto listener = Listener::Open("leaving", {.receiveLater = receive});
-    ASSERT_TRUE(listener);
-    auto peer = Connection::Open("leaving");
-    for (const char* packet : {"1", "2", "3"})
-        EXPECT_TRUE(peer->Post({packet}));
-    user.Settle();
-    user.Do([&] { peer.reset(); });
-    ASSERT_EQ(later.size(), 1u);
-    EXPECT_TRUE(later.front().PeerHasGone());
-    user.Do([&] { later.front()({"late"}); });
-    EXPECT_THAT(log, ElementsAre("1"));
+    // Packets that fill what the listener reads ahead keep the socket from seeing that the peer has gone; an empty
+    // answer sends nothing that could fail.
+    for (const std::size_t size : {std::size_t{1}, std::size_t{60'000}}) {
+        for (const Packet& answer : {Packet(), Packet{"late"}}) {
+            std::vector<Listener::Answer> later;
+            const auto receive = [&](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
+                Log(packet.at(0).substr(0, 1));
+                later.push_back(answer);
+            };
+            const auto listener = Listener::Open("leaving", {.receiveLater = receive});
+            ASSERT_TRUE(listener);
+            auto peer = Connection::Open("leaving");
+            for (const char packet : {'1', '2', '3'})
+                EXPECT_TRUE(peer->Post({std::string(size, packet)}));
+            user.Settle();
+            user.Do([&] { peer.reset(); });
+            ASSERT_EQ(later.size(), 1u);
+            EXPECT_TRUE(later.front().PeerHasGone());
+            user.Do([&] { later.front()(answer); });
+            EXPECT_THAT(log, ElementsAre("1")) << size << " bytes, answered with " << answer.size() << " fields";
+            log.clear();
+        }
+    }
 }
 
 TEST_F(Peers, AListenerMayEndInsideItsHandlerWhileOthersWaitTheirTurn)
@@ -361,8 +368,6 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     ProcessEventsFor(std::chrono::milliseconds(50));
 
     // The program runs out of descriptors while a peer waits to be taken on.
-    RawPeer waiting("many");
-    ASSERT_TRUE(waiting.Connected());
     // The sanitizers need a descriptor the first time that they check a call on an object of a type.
     QSocketNotifier(0, QSocketNotifier::Read).setEnabled(false);
     QTimer warm;
@@ -375,6 +380,11 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     std::vector<int> taken;
     for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
         taken.push_back(descriptor);
+    // The peer takes the last descriptor, so that none is left for the listener to accept it with.
+    ::close(taken.back());
+    taken.pop_back();
+    RawPeer waiting("many");
+    ASSERT_TRUE(waiting.Connected());
     ProcessEventsFor(std::chrono::milliseconds(300));
     for (const int descriptor : taken)
         ::close(descriptor);
