@@ -4,6 +4,7 @@
 #include "platform/desktop/windows.h"
 #include "testing/operator/operator_test.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QSocketNotifier>
@@ -394,6 +395,47 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     const auto later = Connection::Open("many");
     ASSERT_TRUE(later);
     EXPECT_EQ(later->Ask({"still there?"}, std::chrono::seconds(5)), Packet{"yes"});
+}
+
+TEST_F(Peers, WhatMayOpenABoxWaitsWhileAWindowsBoxIsOpen)
+{
+    // As a frame does that asks before it closes.
+    class Asking : public QWidget {
+    public:
+        int asked = 0;
+        int depth = 0;
+        int deepest = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++asked;
+            deepest = std::max(deepest, ++depth);
+            ui::MessageBox(this, "Close the window?", ui::Box::YesNo);
+            --depth;
+            event->ignore();
+        }
+    } window;
+    const PublishedWindow published(&window, "Asking", "Asking");
+    user.Show(&window);
+    const WindowToken token = published.Token();
+    user.Do(
+        [&] {
+            EXPECT_TRUE(PostClose(token));
+            EXPECT_TRUE(PostClose(token));
+        },
+        [&](twtest::Window& box) {
+            // Meanwhile the window is still raised and moved.
+            EXPECT_TRUE(MoveWindow(token, {30, 40}));
+            ProcessEventsFor(std::chrono::milliseconds(100));
+            EXPECT_EQ(window.pos(), QPoint(30, 40));
+            twtest::BoxWith("Close the window?", ui::Answer::No)(box);
+        });
+    // The other asks once the first box has closed.
+    user.Do([] { ProcessEventsFor(std::chrono::milliseconds(300)); },
+            twtest::BoxWith("Close the window?", ui::Answer::No));
+    EXPECT_EQ(window.asked, 2);
+    EXPECT_EQ(window.deepest, 1);
 }
 
 } // namespace
