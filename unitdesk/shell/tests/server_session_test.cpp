@@ -131,6 +131,29 @@ TEST_F(Session, ReportsWhatGoesWrongInASwitch)
     EXPECT_THAT(tapeServer.Codes(), IsEmpty());
 }
 
+TEST_F(Session, AFailureToAskForTheDevicesWaitsItsTurnAmongTheOutcomes)
+{
+    StartOnDemoServer();
+    const tape::OperationFinished copied{{0, 0}, {0, 1, 2}};
+    const desktop::Packet event = {
+        "FS2",
+        std::string(base::AsText(tape::Event{tape::TapeServerEvent::OperationFinished, copied.Encode()}.Encode()))};
+    // Past the requests that close and open the events and the one for the adapters.
+    tapeServer.FailToSend(-3, 3);
+    const auto outcomeMeanwhile = [&](twtest::Window& box) {
+        const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
+        ASSERT_TRUE(peer);
+        EXPECT_TRUE(peer->Post(event));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Alone(Box(Text::SendNotRunning))(box);
+    };
+    ChooseServer("FS2", outcomeMeanwhile, Alone(Succeeded(Text::ResultCopy)));
+    EXPECT_THAT(tapeServer.Codes(), ElementsAre(22, 21, 0, 1));
+}
+
 TEST_F(Session, ShowsOneResultForEachOperation)
 {
     StartOnDemoServer();
