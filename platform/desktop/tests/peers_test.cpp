@@ -352,6 +352,36 @@ TEST_F(Peers, APeerIsReadOnePacketAheadAndDroppedWhenItLeavesItsAnswersUnread)
     timer.restart();
     EXPECT_EQ(other->Ask({"question"}, std::chrono::seconds(5)), Packet{std::string(1000, 'a')});
     EXPECT_LT(timer.elapsed(), 1000);
+
+    // A peer that sends faster than it is served goes on being read as it is served, wherever its packets begin in what
+    // is read ahead.
+    int served = 0;
+    const auto serving = Listener::Open("serving", {[&](Listener::Peer, const Packet&) {
+                                            ++served;
+                                            return Packet();
+                                        }});
+    ASSERT_TRUE(serving);
+    struct Sender {
+        RawPeer peer{"serving"};
+        int whole = 0;
+        qsizetype offset = 0;
+    };
+    std::array<Sender, 2> senders;
+    const QByteArray large = Request(QByteArray(65'000, 'x'));
+    constexpr int kPackets = 50;
+    const auto send = [&](Sender& sender) {
+        if (sender.whole == kPackets)
+            return;
+        sender.offset += static_cast<qsizetype>(sender.peer.Send(large.mid(sender.offset)));
+        if (sender.offset == large.size())
+            ++sender.whole, sender.offset = 0;
+    };
+    timer.restart();
+    while (served < kPackets * 2 && timer.elapsed() < 5'000) {
+        std::ranges::for_each(senders, send);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(served, kPackets * 2);
 }
 
 TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptorsRunOut)
