@@ -72,18 +72,28 @@ bool HasGone(QLocalSocket& socket)
     return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+/// A socket whose read buffer has filled reads no more from the system until it is asked for more than the buffer
+/// holds, which a peek does not do. Reading in a transaction asks, and leaves what it read to the next packet.
+std::nullopt_t ReadOn(QLocalSocket& socket, qint64 whole)
+{
+    socket.startTransaction();
+    socket.read(whole);
+    socket.rollbackTransaction();
+    return std::nullopt;
+}
+
 /// Nothing while the packet is incomplete; an empty packet when the bytes are none.
 std::optional<Packet> Read(QLocalSocket& socket)
 {
     if (socket.bytesAvailable() < qint64{kLengthSize})
-        return std::nullopt;
+        return ReadOn(socket, kLengthSize);
     const std::string header = socket.peek(kLengthSize).toStdString();
     const std::size_t size = base::RecordReader(base::AsBytes(header)).U32(0);
     if (size > kLargestPacket)
         return Packet();
     const auto whole = static_cast<qint64>(kLengthSize + size);
     if (socket.bytesAvailable() < whole)
-        return std::nullopt;
+        return ReadOn(socket, whole);
 
     const std::string bytes = socket.read(whole).toStdString();
     const base::RecordReader in(base::AsBytes(bytes));

@@ -3,6 +3,7 @@
 #include "platform/base/format.h"
 #include "platform/ui/application.h"
 
+#include <QApplication>
 #include <QRandomGenerator>
 
 namespace desktop {
@@ -16,6 +17,9 @@ constexpr char kRaise[] = "raise";
 constexpr char kMove[] = "move";
 constexpr char kText[] = "text";
 constexpr char kKey[] = "key";
+
+/// How often a packet that waits for the program's boxes to close looks again.
+constexpr std::chrono::milliseconds kWaitForBoxes{100};
 
 std::string PrefixOf(WindowToken window)
 {
@@ -53,28 +57,50 @@ PublishedWindow::PublishedWindow(QWidget* window, std::string_view className, st
     : window_(window)
 {
     const WindowToken token = FreeToken();
-    const auto receive = [this](Listener::Peer, const Packet& packet) {
-        Receive(packet);
-        return Packet();
+    const auto receive = [this](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
+        if (Receive(packet)) {
+            answer({});
+        } else {
+            waiting_.emplace_back(packet, answer);
+            waitForBoxes_.start();
+        }
     };
-    listener_ =
-        Listener::Open(base::Format("%s%u", kPrefix, token) + ClassPart(className) + CaptionPart(caption), {receive});
+    waitForBoxes_.setInterval(kWaitForBoxes);
+    QObject::connect(&waitForBoxes_, &QTimer::timeout, &waitForBoxes_, [this] { ReceiveWaiting(); });
+    listener_ = Listener::Open(base::Format("%s%u", kPrefix, token) + ClassPart(className) + CaptionPart(caption),
+                               {.receiveLater = receive});
     token_ = listener_ ? token : 0;
 }
 
-void PublishedWindow::Receive(const Packet& packet)
+// Closing the window may ask the operator first, and what the program is told may open a box of its own: while a box or
+// dialog is open, these wait for it. Raising and moving the window open none.
+bool PublishedWindow::Receive(const Packet& packet)
 {
     const std::string& verb = packet.front();
-    if (verb == kClose)
-        window_->close();
-    else if (verb == kRaise)
+    if (verb == kRaise)
         ui::BringToTop(window_);
     else if (verb == kMove && packet.size() == 3)
         window_->move(base::LeadingNumber(packet[1]), base::LeadingNumber(packet[2]));
+    else if (QApplication::activeModalWidget())
+        return false;
+    else if (verb == kClose)
+        window_->close();
     else if (verb == kText && packet.size() == 2 && onText)
         onText(packet[1]);
     else if (verb == kKey && packet.size() == 2 && onKey)
         onKey(base::LeadingNumber(packet[1]));
+    return true;
+}
+
+void PublishedWindow::ReceiveWaiting()
+{
+    while (!waiting_.empty() && Receive(waiting_.front().first)) {
+        const Listener::Answer answer = std::move(waiting_.front().second);
+        waiting_.pop_front();
+        answer({});
+    }
+    if (waiting_.empty())
+        waitForBoxes_.stop();
 }
 
 WindowToken FindWindow(std::string_view className, std::string_view caption)

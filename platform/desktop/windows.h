@@ -5,8 +5,10 @@
 #include "platform/desktop/channel.h"
 
 #include <QPoint>
+#include <QTimer>
 
 #include <cstdint>
+#include <deque>
 
 class QWidget;
 
@@ -16,6 +18,8 @@ namespace desktop {
 using WindowToken = std::uint16_t;
 
 /// Makes a window findable under a class and a caption for as long as this lives, whatever its title does meanwhile.
+/// What other programs send that may open a box (closing the window, `onText`, `onKey`) waits while a box or dialog is
+/// open.
 class PublishedWindow {
 public:
     PublishedWindow(QWidget* window, std::string_view className, std::string_view caption);
@@ -28,10 +32,16 @@ public:
     std::function<void(int)> onKey;
 
 private:
-    void Receive(const Packet& packet);
+    /// Whether the packet was handled; false while it waits for the program's boxes and dialogs to close.
+    bool Receive(const Packet& packet);
+    void ReceiveWaiting();
 
     QWidget* window_;
     WindowToken token_ = 0;
+    /// What may open a box waits while one is open, so that no box opens inside another: each peer's packet waits with
+    /// its answer, and so, one for each peer, the listener holds no more of them than it holds peers.
+    std::deque<std::pair<Packet, Listener::Answer>> waiting_;
+    QTimer waitForBoxes_;
     std::unique_ptr<Listener> listener_;
 };
 

@@ -94,7 +94,7 @@ void ServerSession::OnAdapterReply(const Reply& reply, bool more)
     if (const auto adapter = RecordOf<tape::TapeAdapterRecord>(reply))
         document_.ApplyAdapter(*adapter);
     if (!more)
-        SendRequest(document_, TapeRequestCode::ListDevices);
+        SendRequestInTurn(document_, TapeRequestCode::ListDevices);
 }
 
 void ServerSession::OnDeviceReply(const Reply& reply)

@@ -4,6 +4,7 @@
 #include "platform/desktop/windows.h"
 #include "testing/operator/operator_test.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QSocketNotifier>
@@ -117,22 +118,29 @@ TEST_F(Peers, APeerWhoseAnswerIsToComeWaitsAloneWhileTheOthersTakeTheirTurns)
 
 TEST_F(Peers, WhatAPeerSentBeforeItLeftWhileItsAnswerWasToComeIsDropped)
 {
-    std::vector<Listener::Answer> later;
-    const auto receive = [&](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
-        Log(packet.at(0));
-        later.push_back(answer);
-    };
-    const auto listener = Listener::Open("leaving", {.receiveLater = receive});
-    ASSERT_TRUE(listener);
-    auto peer = Connection::Open("leaving");
-    for (const char* packet : {"1", "2", "3"})
-        EXPECT_TRUE(peer->Post({packet}));
-    user.Settle();
-    user.Do([&] { peer.reset(); });
-    ASSERT_EQ(later.size(), 1u);
-    EXPECT_TRUE(later.front().PeerHasGone());
-    user.Do([&] { later.front()({"late"}); });
-    EXPECT_THAT(log, ElementsAre("1"));
+    // Packets that fill what the listener reads ahead keep the socket from seeing that the peer has gone; an empty
+    // answer sends nothing that could fail.
+    for (const std::size_t size : {std::size_t{1}, std::size_t{60'000}}) {
+        for (const Packet& answer : {Packet(), Packet{"late"}}) {
+            std::vector<Listener::Answer> later;
+            const auto receive = [&](Listener::Peer, const Packet& packet, const Listener::Answer& answer) {
+                Log(packet.at(0).substr(0, 1));
+                later.push_back(answer);
+            };
+            const auto listener = Listener::Open("leaving", {.receiveLater = receive});
+            ASSERT_TRUE(listener);
+            auto peer = Connection::Open("leaving");
+            for (const char packet : {'1', '2', '3'})
+                EXPECT_TRUE(peer->Post({std::string(size, packet)}));
+            user.Settle();
+            user.Do([&] { peer.reset(); });
+            ASSERT_EQ(later.size(), 1u);
+            EXPECT_TRUE(later.front().PeerHasGone());
+            user.Do([&] { later.front()(answer); });
+            EXPECT_THAT(log, ElementsAre("1")) << size << " bytes, answered with " << answer.size() << " fields";
+            log.clear();
+        }
+    }
 }
 
 TEST_F(Peers, AListenerMayEndInsideItsHandlerWhileOthersWaitTheirTurn)
@@ -344,6 +352,36 @@ TEST_F(Peers, APeerIsReadOnePacketAheadAndDroppedWhenItLeavesItsAnswersUnread)
     timer.restart();
     EXPECT_EQ(other->Ask({"question"}, std::chrono::seconds(5)), Packet{std::string(1000, 'a')});
     EXPECT_LT(timer.elapsed(), 1000);
+
+    // A peer that sends faster than it is served goes on being read as it is served, wherever its packets begin in what
+    // is read ahead.
+    int served = 0;
+    const auto serving = Listener::Open("serving", {[&](Listener::Peer, const Packet&) {
+                                            ++served;
+                                            return Packet();
+                                        }});
+    ASSERT_TRUE(serving);
+    struct Sender {
+        RawPeer peer{"serving"};
+        int whole = 0;
+        qsizetype offset = 0;
+    };
+    std::array<Sender, 2> senders;
+    const QByteArray large = Request(QByteArray(65'000, 'x'));
+    constexpr int kPackets = 50;
+    const auto send = [&](Sender& sender) {
+        if (sender.whole == kPackets)
+            return;
+        sender.offset += static_cast<qsizetype>(sender.peer.Send(large.mid(sender.offset)));
+        if (sender.offset == large.size())
+            ++sender.whole, sender.offset = 0;
+    };
+    timer.restart();
+    while (served < kPackets * 2 && timer.elapsed() < 5'000) {
+        std::ranges::for_each(senders, send);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(served, kPackets * 2);
 }
 
 TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptorsRunOut)
@@ -361,8 +399,6 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     ProcessEventsFor(std::chrono::milliseconds(50));
 
     // The program runs out of descriptors while a peer waits to be taken on.
-    RawPeer waiting("many");
-    ASSERT_TRUE(waiting.Connected());
     // The sanitizers need a descriptor the first time that they check a call on an object of a type.
     QSocketNotifier(0, QSocketNotifier::Read).setEnabled(false);
     QTimer warm;
@@ -375,6 +411,11 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     std::vector<int> taken;
     for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
         taken.push_back(descriptor);
+    // The peer takes the last descriptor, so that none is left for the listener to accept it with.
+    ::close(taken.back());
+    taken.pop_back();
+    RawPeer waiting("many");
+    ASSERT_TRUE(waiting.Connected());
     ProcessEventsFor(std::chrono::milliseconds(300));
     for (const int descriptor : taken)
         ::close(descriptor);
@@ -384,6 +425,47 @@ TEST_F(Peers, AListenerRefusesPeersPastItsBoundAndGoesOnAcceptingWhenDescriptors
     const auto later = Connection::Open("many");
     ASSERT_TRUE(later);
     EXPECT_EQ(later->Ask({"still there?"}, std::chrono::seconds(5)), Packet{"yes"});
+}
+
+TEST_F(Peers, WhatMayOpenABoxWaitsWhileAWindowsBoxIsOpen)
+{
+    // As a frame does that asks before it closes.
+    class Asking : public QWidget {
+    public:
+        int asked = 0;
+        int depth = 0;
+        int deepest = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++asked;
+            deepest = std::max(deepest, ++depth);
+            ui::MessageBox(this, "Close the window?", ui::Box::YesNo);
+            --depth;
+            event->ignore();
+        }
+    } window;
+    const PublishedWindow published(&window, "Asking", "Asking");
+    user.Show(&window);
+    const WindowToken token = published.Token();
+    user.Do(
+        [&] {
+            EXPECT_TRUE(PostClose(token));
+            EXPECT_TRUE(PostClose(token));
+        },
+        [&](twtest::Window& box) {
+            // Meanwhile the window is still raised and moved.
+            EXPECT_TRUE(MoveWindow(token, {30, 40}));
+            ProcessEventsFor(std::chrono::milliseconds(100));
+            EXPECT_EQ(window.pos(), QPoint(30, 40));
+            twtest::BoxWith("Close the window?", ui::Answer::No)(box);
+        });
+    // The other asks once the first box has closed.
+    user.Do([] { ProcessEventsFor(std::chrono::milliseconds(300)); },
+            twtest::BoxWith("Close the window?", ui::Answer::No));
+    EXPECT_EQ(window.asked, 2);
+    EXPECT_EQ(window.deepest, 1);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "unitdesk/devices/document.h"
 #include "unitdesk/shell/support/res_library.h"
 
+#include <functional>
+
 namespace unitdesk {
 namespace {
 
@@ -20,6 +22,21 @@ Text SendErrorText(int result)
     case tapelink::kBadRequest: return Text::SendBadRequest;
     default: return Text::SendFailed;
     }
+}
+
+/// Sends a request with a buffer of its own; `tell` shows why it cannot.
+bool SendAndTell(const CTSDoc& document, TapeRequestCode code, base::ByteView block, ReplyMessage replyMessage,
+                 const std::function<void(Text)>& tell)
+{
+    const tapelink::ReplyBuffer buffer = AllocReplyBuffer();
+    if (!buffer) {
+        tell(Text::NoMemoryForRequest);
+        return false;
+    }
+    const int result = SendRequestQuietly(document, code, block, replyMessage, buffer);
+    if (result != tapelink::kSent)
+        tell(SendErrorText(result));
+    return result == tapelink::kSent;
 }
 
 } // namespace
@@ -46,14 +63,13 @@ void ReportSendErrorInTurn(int result)
 bool SendRequest(const CTSDoc& document, TapeRequestCode code, base::ByteView block,
                  std::optional<ReplyMessage> replyMessage)
 {
-    const tapelink::ReplyBuffer buffer = AllocReplyBuffer();
-    if (!buffer) {
-        ResMessageBox(Text::NoMemoryForRequest);
-        return false;
-    }
-    const int result = SendRequestQuietly(document, code, block, replyMessage.value_or(ReplyMessageOf(code)), buffer);
-    ReportSendError(result);
-    return result == tapelink::kSent;
+    return SendAndTell(document, code, block, replyMessage.value_or(ReplyMessageOf(code)),
+                       [](Text text) { ResMessageBox(text); });
+}
+
+bool SendRequestInTurn(const CTSDoc& document, TapeRequestCode code)
+{
+    return SendAndTell(document, code, {}, ReplyMessageOf(code), [](Text text) { ResMessageBoxInTurn(text); });
 }
 
 int SendRequestQuietly(const CTSDoc& document, TapeRequestCode code, base::ByteView block, ReplyMessage replyMessage,

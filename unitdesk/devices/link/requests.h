@@ -47,6 +47,8 @@ void ReportSendErrorInTurn(int result);
 /// Sends a request with a buffer of its own, or tells the operator why it cannot. Answers whether it was sent.
 bool SendRequest(const CTSDoc& document, TapeRequestCode code, base::ByteView block = {},
                  std::optional<ReplyMessage> replyMessage = {});
+/// The same, telling in a box that waits its turn: for a request that a reply sends, inside which no box may open.
+bool SendRequestInTurn(const CTSDoc& document, TapeRequestCode code);
 
 /// Answers the link's result and shows nothing. `standingRequest` is for `OpenEvents` and `CloseEvents` only.
 int SendRequestQuietly(const CTSDoc& document, TapeRequestCode code, base::ByteView block, ReplyMessage replyMessage,

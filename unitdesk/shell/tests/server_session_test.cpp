@@ -31,6 +31,14 @@ twtest::Responder Alone(const twtest::Responder& answer)
     };
 }
 
+/// The event that tells of a finished copy, as a peer sends it.
+desktop::Packet CopyFinished(const std::string& server)
+{
+    const tape::OperationFinished copied{{0, 0}, {0, 1, 2}};
+    return {server,
+            std::string(base::AsText(tape::Event{tape::TapeServerEvent::OperationFinished, copied.Encode()}.Encode()))};
+}
+
 class Session : public ServerWindowTest {
 protected:
     Session()
@@ -131,6 +139,26 @@ TEST_F(Session, ReportsWhatGoesWrongInASwitch)
     EXPECT_THAT(tapeServer.Codes(), IsEmpty());
 }
 
+TEST_F(Session, AFailureToAskForTheDevicesWaitsItsTurnAmongTheOutcomes)
+{
+    StartOnDemoServer();
+    const desktop::Packet event = CopyFinished("FS2");
+    // Past the requests that close and open the events and the one for the adapters.
+    tapeServer.FailToSend(-3, 3);
+    const auto outcomeMeanwhile = [&](twtest::Window& box) {
+        const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
+        ASSERT_TRUE(peer);
+        EXPECT_TRUE(peer->Post(event));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Alone(Box(Text::SendNotRunning))(box);
+    };
+    ChooseServer("FS2", outcomeMeanwhile, Alone(Succeeded(Text::ResultCopy)));
+    EXPECT_THAT(tapeServer.Codes(), ElementsAre(22, 21, 0, 1));
+}
+
 TEST_F(Session, ShowsOneResultForEachOperation)
 {
     StartOnDemoServer();
@@ -150,10 +178,7 @@ TEST_F(Session, ShowsEveryOutcomeOfACopyOrComparisonOneBoxAfterAnother)
 {
     StartOnDemoServer();
     // The outcome of a copy that this window did not start, as one begun before the program was restarted.
-    const tape::OperationFinished copied{{0, 0}, {0, 1, 2}};
-    const desktop::Packet event = {
-        "FS1",
-        std::string(base::AsText(tape::Event{tape::TapeServerEvent::OperationFinished, copied.Encode()}.Encode()))};
+    const desktop::Packet event = CopyFinished("FS1");
     const auto peer = desktop::Connection::Open("tape." + std::to_string(getpid()));
     ASSERT_TRUE(peer);
     user.Do([&] { EXPECT_TRUE(peer->Post(event)); }, Succeeded(Text::ResultCopy));
