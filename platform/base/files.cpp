@@ -101,8 +101,9 @@ mode_t NewFileMode()
     std::string text(4096, '\0');
     const ssize_t size = status ? ::read(status.Get(), text.data(), text.size()) : -1;
     text.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (const std::size_t line = text.find("\nUmask:"); line != std::string::npos)
-        umask = static_cast<mode_t>(std::strtoul(text.c_str() + line + 7, nullptr, 8)) & 0777;
+    constexpr std::string_view kUmaskLine = "\nUmask:";
+    if (const std::size_t line = text.find(kUmaskLine); line != std::string::npos)
+        umask = static_cast<mode_t>(std::strtoul(text.c_str() + line + kUmaskLine.size(), nullptr, 8)) & 0777;
     return kNewFileMode & ~umask;
 }
 

@@ -51,6 +51,11 @@ const std::string& BootId()
     return id;
 }
 
+bool ProcessExists(int id)
+{
+    return ::kill(id, 0) == 0 || errno != ESRCH;
+}
+
 std::string OwnProcessMark()
 {
     // A child that fork makes is another process.
@@ -76,7 +81,7 @@ bool HasEnded(std::string_view mark)
         return false;
     if (boot != BootId())
         return true;
-    if (::kill(id, 0) != 0 && errno == ESRCH)
+    if (!ProcessExists(id))
         return true;
     const auto started = StartOf(process);
     return started && (started->ended || MarkOf(process, started->startTime) != mark);

@@ -11,6 +11,9 @@ namespace base {
 /// This start of the machine.
 const std::string& BootId();
 
+/// Whether a process of that id is there on this machine, also one that this user may not signal.
+bool ProcessExists(int id);
+
 /// This process's mark: the start of the machine, its id and the moment it started.
 std::string OwnProcessMark();
 

@@ -1,12 +1,11 @@
 #include "platform/dos/site_check.h"
 
 #include "platform/base/locations.h"
+#include "platform/base/process_mark.h"
 #include "platform/base/unwritten.h"
 #include "platform/netware/network_database.h"
 
-#include <cerrno>
 #include <charconv>
-#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,7 +43,7 @@ std::optional<pid_t> MakerOf(std::string_view name, std::string_view siteName)
 
 bool IsRunning(pid_t pid)
 {
-    return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+    return pid != ::getpid() && base::ProcessExists(pid);
 }
 
 /// Whether the directory is the user's own and no running mksite, on this machine or another, holds it. A link is no

@@ -1,9 +1,9 @@
 #include "platform/netware/semaphores.h"
 
 #include "platform/base/locations.h"
+#include "platform/base/process_mark.h"
 #include "platform/netware/internal/sessions.h"
 
-#include <csignal>
 #include <unistd.h>
 
 namespace nw {
@@ -17,7 +17,7 @@ constexpr int kHighestValue = 127;
 void DropDeadHolders(Database& database)
 {
     for (const pid_t process : database.Column<pid_t>("SELECT process FROM live.semaphore_holders WHERE process > 0")) {
-        if (::kill(process, 0) != 0 && errno == ESRCH)
+        if (!base::ProcessExists(process))
             database.Execute("DELETE FROM live.semaphore_holders WHERE process = ?", process);
     }
 }
