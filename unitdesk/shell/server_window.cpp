@@ -118,10 +118,13 @@ bool CTSMDIChildWnd::StandFor(const WindowParameters& asked)
 {
     if (asked.defaultServer.empty() || parameters_.defaultServer.empty())
         return false;
-    // A server that has started since the window opened gets a window of its own.
-    const std::vector<std::string> running = RunningTapeServers().ValueOr({});
+    // A server that has started since the window opened gets a window of its own, and so does every server while it
+    // cannot be told which run, as on a full disk: that window says why.
+    const auto running = RunningTapeServers();
+    if (!running)
+        return false;
     const auto runs = [&running](const std::string& server) {
-        return std::ranges::any_of(running, [&](const std::string& name) { return SameServer(name, server); });
+        return std::ranges::any_of(*running, [&](const std::string& name) { return SameServer(name, server); });
     };
     if (runs(parameters_.defaultServer) || runs(asked.defaultServer))
         return false;

@@ -1,5 +1,6 @@
 #include "platform/base/locations.h"
 #include "platform/desktop/windows.h"
+#include "testing/core/full_disk.h"
 #include "unitdesk/shell/bars/server_bar.h"
 #include "unitdesk/testing/server_window_test.h"
 
@@ -111,6 +112,22 @@ TEST_F(Dde, RequestsForServersThatNoWindowCanShowShareOneWindow)
         EXPECT_EQ(ReturnItem().toStdString(), "&Return to " + server) << server;
     }
     EXPECT_EQ(Document().ServerName(), "FS1");
+}
+
+TEST_F(Dde, ARequestForAServerThatMayRunIsNotTakenByTheWindowOfOneThatDoesNot)
+{
+    site::AddServer("FS2").RunTapeServer().LogIn();
+    Start({"-spawn"});
+    DdeConversation nowhere = Connect("Tape Server", 1);
+    nowhere.PokeText("Default Server", "NOWHERE");
+    ASSERT_TRUE(Execute(nowhere));
+    ASSERT_EQ(Frame().Children().size(), 1);
+    // Where it cannot be told which servers run, FS2 gets a window of its own, which can say why.
+    const twtest::FullDisk full;
+    DdeConversation fs2 = Connect("Tape Server", 1);
+    fs2.PokeText("Default Server", "FS2");
+    EXPECT_TRUE(Execute(fs2));
+    EXPECT_EQ(Frame().Children().size(), 2);
 }
 
 TEST_F(Dde, RequestsForServersThatNoWindowCanShowShareOneWindowWhateverTheAccessType)
